@@ -8,6 +8,7 @@
 #include "support/KvOptionList.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -67,6 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     guarded([&] { UnpackValue(PackValue(text, code, row.options), code); });
     guarded([&] { UnpackValue(octets, code); });
     guarded([&] { UnpackValue(SliceValue(octets, position, code), code); });
+    if (octets.size() >= 8) {
+        double result;
+        std::memcpy(&result, octets.data(), sizeof result);
+        guarded([&] { FormulaResultText(code, result); });
+    }
 
     // A table list with 1 to 3 index rows of the picked code; the last one
     // may be implied.
