@@ -55,6 +55,12 @@ public:
         }
     }
     const std::string &path() const { return m_path; }
+    // Persistence is off, so the library needs the directory only while it starts.
+    void removeNow()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
 
 private:
     std::string m_path;
@@ -218,6 +224,9 @@ int main(int argc, char **argv)
         snmp_shutdown("qsx-sim");
         return 1;
     }
+
+    // Nothing is left behind even if the process is killed.
+    privateDir.removeNow();
 
     struct sigaction action{};
     action.sa_handler = onSignal;
