@@ -335,5 +335,8 @@ void KvEditConstraint::Fail(QLineEdit *sender, const std::string &message, bool 
         return;
     // The control the focus was moving to is not left by the user: no exit check for it.
     KvExitHandlerBlocker blocker;
+    // After a modal box the field's window may not have the activation back yet.
+    if (!sender->isActiveWindow())
+        sender->activateWindow();
     sender->setFocus(Qt::OtherFocusReason);
 }

@@ -3,11 +3,15 @@
 #include "binding/KvControlEvents.h"
 #include "binding/KvEditConstraint.h"
 #include "platform/KvPlatform.h"
+#include "platform/gui/KvQtPlatform.h"
 #include "support/KvException.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -29,6 +33,7 @@ private slots:
     void exitValidation_data();
     void exitValidation();
     void failureDoesNotCheckTheNextField();
+    void failureWithRealMessageBox();
     void rememberFlag();
     void advanceWhenFull();
     void exitCharacter();
@@ -253,6 +258,36 @@ void TestEditConstraint::failureDoesNotCheckTheNextField()
     QCOMPARE(m_boxes.calls().size(), size_t(2));
     QCOMPARE(m_boxes.calls().back().text, std::string(" Empty value is not allowed!"));
     QVERIFY(m_e2->hasFocus());
+}
+
+// A real modal box takes the activation from the form and gives it back: that
+// must not count as leaving a field again.
+void TestEditConstraint::failureWithRealMessageBox()
+{
+    KvQtMessageBox qtBox;
+    KvScopedMessageBoxService guard(&qtBox);
+    QStringList shown;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answer.start();
+
+    m_constraint->Attach("%i{n1x5}", m_e1);
+    m_constraint->Attach("%s{l4fn}", m_e2);
+    m_e1->setText("2");
+    m_constraint->AcceptText(m_e1);
+    m_e1->clear();
+    QTest::keyClicks(m_e1, "9");
+    leave(m_e1, m_e2);
+    QTest::qWait(100);
+    QCOMPARE(shown, QStringList{" Please enter a number between 1 and 5!"});
+    QCOMPARE(m_e1->text(), QString("2"));
+    QTRY_VERIFY(m_e1->hasFocus());
 }
 
 void TestEditConstraint::rememberFlag()
