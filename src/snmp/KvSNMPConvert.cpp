@@ -16,9 +16,6 @@
 namespace {
 
 constexpr std::size_t kMaxOidComponents = 128;
-// Day counts DayCountToText can write: 0001-01-01 to 9999-12-31.
-constexpr double kFirstDay = -693593.0;
-constexpr double kLastDayEnd = 2958466.0;
 
 bool isBlank(char c)
 {
@@ -190,9 +187,10 @@ double doubleLE(const uint8_t *data)
 
 std::string dayCountText(double dayCount)
 {
-    if (!(dayCount >= kFirstDay && dayCount < kLastDayEnd))
-        return GeneralNumberText(dayCount);
-    return DayCountToText(dayCount);
+    // A day count outside the years 1 to 9999 (or not finite) has no date
+    // text: show the number itself.
+    const std::string text = DayCountToText(dayCount);
+    return text.empty() ? GeneralNumberText(dayCount) : text;
 }
 
 double dayCountOrRaise(const std::string &text)
