@@ -667,6 +667,123 @@ std::string OidToText(const oid *name, size_t length)
     return text;
 }
 
+KvSNMPValue ValueOf(const netsnmp_variable_list *v)
+{
+    using T = KvSNMPValue::Type;
+    if (!v)
+        return KvSNMPValue::Null();
+    const auto bytes = [v]() {
+        if (!v->val.string || v->val_len == 0)
+            return std::vector<uint8_t>();
+        return std::vector<uint8_t>(v->val.string, v->val.string + v->val_len);
+    };
+    const auto number = [v]() -> unsigned long {
+        return v->val.integer ? static_cast<unsigned long>(*v->val.integer) : 0ul;
+    };
+    switch (v->type) {
+    case ASN_INTEGER:
+        return KvSNMPValue::Integer(static_cast<int32_t>(v->val.integer ? *v->val.integer : 0));
+    case ASN_OCTET_STR:
+        return KvSNMPValue::OctetString(bytes());
+    case ASN_OPAQUE:
+        return KvSNMPValue::Opaque(bytes());
+    case ASN_IPADDRESS:
+        return KvSNMPValue::IpAddress(bytes());
+    case ASN_OBJECT_ID: {
+        std::vector<uint32_t> components;
+        if (v->val.objid) {
+            const size_t count = v->val_len / sizeof(oid);
+            for (size_t i = 0; i < count; ++i)
+                components.push_back(static_cast<uint32_t>(v->val.objid[i]));
+        }
+        return KvSNMPValue::ObjectId(std::move(components));
+    }
+    case ASN_COUNTER:
+        return KvSNMPValue::Unsigned32(T::Counter32, uint32_t(number()));
+    case ASN_GAUGE:
+        return KvSNMPValue::Unsigned32(T::Gauge32, uint32_t(number()));
+    case ASN_TIMETICKS:
+        return KvSNMPValue::Unsigned32(T::TimeTicks, uint32_t(number()));
+    case ASN_UINTEGER:
+        return KvSNMPValue::Unsigned32(T::UInteger32, uint32_t(number()));
+    case ASN_COUNTER64:
+        if (!v->val.counter64)
+            return KvSNMPValue::Null();
+        return KvSNMPValue::Counter64((uint64_t(v->val.counter64->high & 0xffffffffu) << 32)
+                                      | uint64_t(v->val.counter64->low & 0xffffffffu));
+    case SNMP_NOSUCHOBJECT:
+        return KvSNMPValue::Exception(T::NoSuchObject);
+    case SNMP_NOSUCHINSTANCE:
+        return KvSNMPValue::Exception(T::NoSuchInstance);
+    case SNMP_ENDOFMIBVIEW:
+        return KvSNMPValue::Exception(T::EndOfMibView);
+    default:
+        return KvSNMPValue::Null();
+    }
+}
+
+bool AddBinding(netsnmp_pdu *pdu, const std::string &oidText, const KvSNMPValue &value)
+{
+    using T = KvSNMPValue::Type;
+    oid name[MAX_OID_LEN];
+    size_t length = 0;
+    if (!ParseOid(oidText, name, &length))
+        return false;
+    netsnmp_variable_list *added = nullptr;
+    switch (value.type()) {
+    case T::Integer: {
+        long number = value.integer();
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_INTEGER, &number, sizeof number);
+        break;
+    }
+    case T::Counter32:
+    case T::Gauge32:
+    case T::TimeTicks:
+    case T::UInteger32: {
+        u_long number = static_cast<u_long>(value.unsignedValue() & 0xffffffffu);
+        const u_char type = value.type() == T::Counter32   ? ASN_COUNTER
+                            : value.type() == T::TimeTicks ? ASN_TIMETICKS
+                            : value.type() == T::Gauge32   ? ASN_GAUGE
+                                                           : ASN_UINTEGER;
+        added = snmp_pdu_add_variable(pdu, name, length, type, &number, sizeof number);
+        break;
+    }
+    case T::Counter64: {
+        struct counter64 c64;
+        c64.high = static_cast<u_long>(value.unsignedValue() >> 32);
+        c64.low = static_cast<u_long>(value.unsignedValue() & 0xffffffffu);
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_COUNTER64, &c64, sizeof c64);
+        break;
+    }
+    case T::OctetString:
+    case T::Opaque:
+    case T::IpAddress: {
+        const std::vector<uint8_t> &octets = value.octets();
+        const u_char type = value.type() == T::OctetString ? ASN_OCTET_STR
+                            : value.type() == T::Opaque     ? ASN_OPAQUE
+                                                            : ASN_IPADDRESS;
+        if (type == ASN_IPADDRESS && octets.size() != 4)
+            return false;
+        static const u_char none = 0;
+        added = snmp_pdu_add_variable(pdu, name, length, type,
+                                      octets.empty() ? &none : octets.data(), octets.size());
+        break;
+    }
+    case T::ObjectId: {
+        std::vector<oid> components(value.oid().begin(), value.oid().end());
+        if (components.size() > MAX_OID_LEN)
+            return false;
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_OBJECT_ID, components.data(),
+                                      components.size() * sizeof(oid));
+        break;
+    }
+    default:
+        added = snmp_pdu_add_variable(pdu, name, length, ASN_NULL, nullptr, 0);
+        break;
+    }
+    return added != nullptr;
+}
+
 bool AuthProtocolSupported(int32_t protocol)
 {
     size_t length = 0;

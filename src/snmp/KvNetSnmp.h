@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snmp/KvSNMPSession.h"
+#include "snmp/KvSNMPValue.h"
 
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
@@ -68,6 +69,11 @@ int MapNetSnmpError(int snmpErr);
 // than MAX_OID_LEN components or a component above 4294967295.
 bool ParseOid(const std::string &text, oid *out, size_t *length);
 std::string OidToText(const oid *name, size_t length);
+
+// The framework's value of a received binding (exception values kept).
+KvSNMPValue ValueOf(const netsnmp_variable_list *variable);
+// Appends a binding; false (nothing appended) for a bad OID text.
+bool AddBinding(netsnmp_pdu *pdu, const std::string &oidText, const KvSNMPValue &value);
 
 // True when the library built here has the protocol.
 bool AuthProtocolSupported(int32_t protocol);

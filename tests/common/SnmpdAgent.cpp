@@ -64,7 +64,8 @@ bool SnmpdAgent::start()
                "rouser authonly auth\n"
                "rocommunity public 127.0.0.1\n"
                "rwcommunity private 127.0.0.1\n"
-               "sysName interop-agent\n");
+               "sysName interop-agent\n"
+               "sysContact ops@example.net\n");
     file.close();
 
     for (int attempt = 0; attempt < 5; ++attempt) {
