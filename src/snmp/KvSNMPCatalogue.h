@@ -53,8 +53,9 @@ std::string CatalogueFileName(KvCatalogue catalogue);
 const std::vector<std::string> &CatalogueTexts(KvCatalogue catalogue);
 
 // Replaces a catalogue's texts from a file: each non-blank line, in pieces of
-// at most 1023 characters, replaces the next entry. Returns false (and changes
-// nothing) when the file cannot be read or has no non-blank line.
+// at most 1023 characters, replaces the next entry; lines beyond the last entry
+// are ignored. Returns false (and changes nothing) when the file cannot be read
+// or has no non-blank line.
 bool LoadMessageFile(KvCatalogue catalogue, const std::string &path);
 
 // Loads all seven catalogues from baseDir/errmsg/...
@@ -63,8 +64,9 @@ void LoadMessageCatalogues(const std::string &baseDir);
 // Restores every catalogue's built-in texts (tests, re-initialisation).
 void ResetMessageCatalogues();
 
-// Catalogue text of an error code by the ranges above; "Unknown error code!"
-// for a code that belongs to no catalogue entry.
+// Catalogue text of an error code by the ranges above; 0 gives the success
+// text "Ok!" and a code that belongs to no catalogue entry the kvsnmp text of
+// -528 ("Unknown error code!").
 std::string ErrorText(int code);
 
 // Status-line template n (0 "Get: ...", 1 "Set: ...").

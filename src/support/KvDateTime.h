@@ -17,6 +17,7 @@ public:
 
     // Reads "y-m-d,h:m:s.d,+h:m", "...,-h:m" or "y-m-d,h:m:s.d". Never raises;
     // a text that supplies fewer numbers leaves the missing fields 0 (offset 0:0, '+').
+    // A number outside its field's range is clamped to it (year 0..65535, others 0..255).
     void Parse(const std::string &text);
     std::string ToText() const;
 
@@ -39,7 +40,8 @@ public:
 
 // Day count since 1899-12-30, the time of day as the fraction.
 double NowAsDayCount();
-// "yyyy/mm/dd hh:nn:ss" of a day count.
+// "yyyy/mm/dd hh:nn:ss" of a day count; empty for a count that is not finite
+// or outside the years 1 to 9999.
 std::string DayCountToText(double dayCount);
 // Reads "yyyy/mm/dd hh:nn:ss" (also "yyyy-mm-dd", time optional) into a day
 // count; false when the text is not a date.

@@ -5,6 +5,7 @@
 #include "support/KvException.h"
 #include "support/KvText.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <vector>
@@ -144,76 +145,106 @@ double evaluateNumber(std::string text)
     return result;
 }
 
-bool evaluateCondition(const std::string &text);
+// Position of the first c in text[from, end), or npos.
+std::size_t findIn(const std::string &text, char c, std::size_t from, std::size_t end)
+{
+    if (from >= end)
+        return std::string::npos;
+    const auto first = text.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = text.begin() + static_cast<std::ptrdiff_t>(end);
+    const auto at = std::find(first, last, c);
+    return at == last ? std::string::npos : static_cast<std::size_t>(at - text.begin());
+}
 
-// One text under evaluation: the parenthesised part [open, close] of its
-// parent that it replaces, and whether its result is to be negated.
+// Position of the ')' in text[open, end) that closes the '(' at open, or npos.
+std::size_t matchingParenthesisIn(const std::string &text, std::size_t open, std::size_t end)
+{
+    std::size_t depth = 0;
+    for (std::size_t i = open; i < end; ++i) {
+        if (text[i] == '(') {
+            ++depth;
+        } else if (text[i] == ')') {
+            if (--depth == 0)
+                return i;
+        }
+    }
+    return std::string::npos;
+}
+
+// One text under evaluation, a part of the shared working text: it begins at
+// begin and ends tail characters before the working text's end (everything
+// after it stays unchanged while it is evaluated). open is the '(' in front
+// of it that its result replaces together with the ')' behind it.
 struct ConditionFrame
 {
-    std::string text;
+    std::size_t begin = 0;
+    std::size_t tail = 0;
     std::size_t open = 0;
-    std::size_t close = 0;
     bool negate = false;
 };
 
-// The parenthesis, '|' and '&' steps and the '!' step work on an explicit
-// stack, so nesting depth does not grow the call stack. The left parts of
-// '|' and '&' hold no '|' (nor '&'), which bounds the direct recursion.
+// The parenthesis steps and the '|', '&' and '!' tail steps work on one
+// working text and an explicit stack, so neither nesting depth nor the length
+// of a chain grows the call stack. The left part of a '|' holds no '|', and
+// the left part of a '&' neither '|' nor '&', which bounds the recursion.
 bool evaluateCondition(const std::string &input)
 {
+    std::string work = input;
     std::vector<ConditionFrame> stack;
-    stack.push_back({input, 0, 0, false});
+    stack.push_back(ConditionFrame{});
     for (;;) {
-        const std::string &text = stack.back().text;
+        ConditionFrame &frame = stack.back();
+        const std::size_t begin = frame.begin;
+        const std::size_t end = work.size() - frame.tail;
         // The first pair of double quotes; characters strictly between are quoted.
-        const std::size_t quote = text.find('"');
+        const std::size_t quote = findIn(work, '"', begin, end);
         const std::size_t quoteEnd =
-            quote == std::string::npos ? std::string::npos : text.find('"', quote + 1);
+            quote == std::string::npos ? std::string::npos : findIn(work, '"', quote + 1, end);
         const auto quoted = [&](std::size_t at) {
             return quoteEnd != std::string::npos && at > quote && at < quoteEnd;
         };
-        const std::size_t open = text.find('(');
+        const std::size_t open = findIn(work, '(', begin, end);
         const std::size_t close =
-            open == std::string::npos ? std::string::npos : matchingParenthesis(text, open);
-        const std::size_t bar = text.find('|');
-        const std::size_t amp = text.find('&');
-        const std::size_t bang = text.find('!');
+            open == std::string::npos ? std::string::npos : matchingParenthesisIn(work, open, end);
 
         bool result;
         if (close != std::string::npos && !quoted(open) && !quoted(close)) {
-            ConditionFrame inner{text.substr(open + 1, close - open - 1), open, close, false};
-            stack.push_back(std::move(inner));
+            stack.push_back(ConditionFrame{open + 1, work.size() - close, open, false});
             continue;
-        } else if (bar != std::string::npos && !quoted(bar)) {
-            if (evaluateCondition(text.substr(0, bar))) {
+        }
+        const std::size_t bar = findIn(work, '|', begin, end);
+        const std::size_t amp = findIn(work, '&', begin, end);
+        const std::size_t bang = findIn(work, '!', begin, end);
+        if (bar != std::string::npos && !quoted(bar)) {
+            if (evaluateCondition(work.substr(begin, bar - begin))) {
                 result = true;
             } else {
-                stack.back().text.erase(0, bar + 1);
+                frame.begin = bar + 1;
                 continue;
             }
         } else if (amp != std::string::npos && !quoted(amp)) {
-            if (!evaluateCondition(text.substr(0, amp))) {
+            if (!evaluateCondition(work.substr(begin, amp - begin))) {
                 result = false;
             } else {
-                stack.back().text.erase(0, amp + 1);
+                frame.begin = amp + 1;
                 continue;
             }
         } else if (bang != std::string::npos && !quoted(bang)) {
             // The negation of the text without its first character.
-            stack.back().negate = !stack.back().negate;
-            stack.back().text.erase(0, 1);
+            frame.negate = !frame.negate;
+            frame.begin = begin + 1;
             continue;
         } else {
-            result = CompareOperands(text);
+            result = CompareOperands(work.substr(begin, end - begin));
         }
 
-        ConditionFrame done = std::move(stack.back());
+        const ConditionFrame done = frame;
         stack.pop_back();
         result = result != done.negate;
         if (stack.empty())
             return result;
-        stack.back().text.replace(done.open, done.close - done.open + 1,
-                                  result ? "true" : "false");
+        const std::size_t closeAt = work.size() - done.tail;
+        work.replace(done.open, closeAt - done.open + 1, result ? "true" : "false");
     }
 }
 

@@ -10,6 +10,9 @@ class KvNumList
 public:
     explicit KvNumList(char delimiter = '.');
 
+    // Digits accumulate as value * 10 + digit in unsigned arithmetic, so a
+    // number too large for T wraps modulo 2^32; a '.' that is not the delimiter
+    // starts an ignored fraction; other characters are skipped.
     void Parse(const std::string &text);
     int IndexOf(T number) const;
     unsigned CountItems(const std::string &text) const;

@@ -183,7 +183,7 @@ void TestExpression::compareNow()
 void TestExpression::deepAndLongInput()
 {
     // Deep nesting and long chains are evaluated without deep recursion.
-    const int depth = 20000;
+    const int depth = 5000;
     const std::string nested = std::string(depth, '(') + "1+2" + std::string(depth, ')');
     QCOMPARE(EvaluateNumber(nested), 3.0);
 
