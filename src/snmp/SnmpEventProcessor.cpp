@@ -74,7 +74,7 @@ void SnmpEventProcessor::removeSession(void *session)
     if (it == m_sessions.end())
         return;
     it->notifier->setEnabled(false);
-    it->notifier->deleteLater();
+    delete it->notifier;
     m_sessions.erase(it);
 }
 
