@@ -180,6 +180,7 @@ private slots:
     void writeColumnList();
     void writeFailsAndRestores();
     void destroyWhileAnswerOutstanding();
+    void asyncDeliveryLatency();
     void formulasAndFilters_data();
     void formulasAndFilters();
     void expandReferences_data();
@@ -446,6 +447,31 @@ void TestRequest::destroyWhileAnswerOutstanding()
     delete request;
     QVERIFY(clock.elapsed() < 6000);
     QCOMPARE(calls, 1);     // delivered while waiting
+}
+
+void TestRequest::asyncDeliveryLatency()
+{
+    // From the send to the completion on an idle event loop: the answer
+    // takes well under a millisecond on loopback; the pump must add no
+    // polling delay (its bound is 20 ms).
+    KvSNMPRequest request;
+    applyCredentials(request, V2c);
+    request.variables.AppendRow("1.3.6.1.2.1.1.5", "Name", 76, KvAccess::readonly);
+    std::vector<qint64> delays;
+    for (int i = 0; i < 21; ++i) {
+        bool done = false;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(request.StartReadStep(
+            true, [&](void *, const KvSNMPError &e, KvSNMPVarList &) { done = e.code == 0; }, nullptr));
+        QVERIFY(!done);
+        while (!done && clock.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QVERIFY(done);
+        delays.push_back(clock.nsecsElapsed() / 1000);
+    }
+    std::sort(delays.begin(), delays.end());
+    QVERIFY2(delays[delays.size() / 2] < 20000, qPrintable(QString::number(delays[delays.size() / 2])));
 }
 
 void TestRequest::formulasAndFilters_data()
