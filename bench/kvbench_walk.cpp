@@ -188,13 +188,16 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     long rows = 10000;
     int rounds = 3;
+    bool engineOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc) {
             rows = std::strtol(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = int(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--engine-only") == 0) {
+            engineOnly = true;
         } else {
-            std::fprintf(stderr, "usage: kvbench_walk [--rows N] [--rounds R]\n");
+            std::fprintf(stderr, "usage: kvbench_walk [--rows N] [--rounds R] [--engine-only]\n");
             return 2;
         }
     }
@@ -229,8 +232,10 @@ int main(int argc, char **argv)
     const Figures async = median(asyncRuns);
     print(sync);
     print(async);
-    print(snmptable(sim.port(), false, mibDir, dir.path()));
-    print(snmptable(sim.port(), true, mibDir, dir.path()));
+    if (!engineOnly) {
+        print(snmptable(sim.port(), false, mibDir, dir.path()));
+        print(snmptable(sim.port(), true, mibDir, dir.path()));
+    }
     const double syncRate = sync.seconds > 0 ? sync.rows / sync.seconds : 0;
     const double asyncRate = async.seconds > 0 ? async.rows / async.seconds : 0;
     std::printf("\nasynchronous / synchronous rows per second: %.2f\n",
