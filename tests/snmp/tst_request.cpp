@@ -179,6 +179,8 @@ private slots:
     void writeColumnList_data();
     void writeColumnList();
     void writeFailsAndRestores();
+    void agentErrors_data();
+    void agentErrors();
     void destroyWhileAnswerOutstanding();
     void asyncDeliveryLatency();
     void formulasAndFilters_data();
@@ -431,6 +433,73 @@ void TestRequest::writeFailsAndRestores()
     QVERIFY(!writer.Write(false, "", nullptr, more, error));
     QVERIFY(error.code == -106 || error.code == -117);
     QCOMPARE(error.serial, uint64_t(2));
+}
+
+void TestRequest::agentErrors_data()
+{
+    // Each error the agent or the user security can be made to give, as the
+    // engine reports it (codes and texts from the catalogues).
+    QTest::addColumn<int>("credentials");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<QString>("oid");
+    QTest::addColumn<int>("syntax");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("user");          // replaces the v3 user when set
+    QTest::addColumn<QString>("authPassword");  // replaces the v3 password when set
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("v1 get of a missing object") << int(V1) << false << "1.3.6.1.2.1.1.99" << 2 << "" << ""
+                                                << "" << -102 << "(SNMP) Variable does not exist!";
+    QTest::newRow("v1 set of a bad value") << int(V1) << true << "1.3.6.1.4.1.32473.12.1.3.5" << 2 << "0"
+                                           << "" << "" << -103 << "(SNMP) Cannot modify variable: Bad Value!";
+    QTest::newRow("wrong type") << int(V2c) << true << "1.3.6.1.2.1.1.5" << 2 << "5" << "" << ""
+                                << -107 << "(SNMP) Cannot create/modify variable, Wrong Type!";
+    QTest::newRow("wrong length") << int(V2c) << true << "1.3.6.1.2.1.1.5" << 76 << QString(300, 'x')
+                                  << "" << "" << -108 << "(SNMP) Cannot create/set variable, Wrong Length!";
+    QTest::newRow("not writable") << int(V2c) << true << "1.3.6.1.2.1.1.7" << 2 << "1" << "" << ""
+                                  << -117 << "(SNMP) Cannot create/set variable, Not Writable!";
+    QTest::newRow("unknown v3 user") << int(V3ShaAes) << false << "1.3.6.1.2.1.1.5" << 76 << "" << "nobody"
+                                     << "" << -304 << "(SNMPv3USM) Unknown SecurityName!";
+    QTest::newRow("wrong v3 password") << int(V3Md5Des) << false << "1.3.6.1.2.1.1.5" << 76 << ""
+                                       << "" << "not-the-password" << -308
+                                       << "(SNMPv3USM) Authentication failure!";
+    QTest::newRow("authNoPriv user asked for authPriv") << int(V3ShaAes) << false << "1.3.6.1.2.1.1.5" << 76
+                                                        << "" << "simauth" << "" << -303
+                                                        << "(SNMPv3USM) Unsupported SecurityLevel!";
+}
+
+void TestRequest::agentErrors()
+{
+    QFETCH(int, credentials);
+    QFETCH(bool, write);
+    QFETCH(QString, oid);
+    QFETCH(int, syntax);
+    QFETCH(QString, value);
+    QFETCH(QString, user);
+    QFETCH(QString, authPassword);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    KvSNMPRequest request;
+    applyCredentials(request, credentials);
+    request.timeout = 100;
+    request.retries = 0;
+    if (!user.isEmpty())
+        request.security.securityName = user.toStdString();
+    if (!authPassword.isEmpty())
+        request.security.authPassword = authPassword.toStdString();
+    request.variables.AppendRow(oid.toStdString(), "Row", uint32_t(syntax), KvAccess::readwrite);
+    request.variables.Row(0).value = value.toStdString();
+    KvSNMPError error;
+    bool more = false;
+    if (write) {
+        QVERIFY(!request.Write(false, "", nullptr, more, error));
+    } else {
+        request.errorHook = [&error](const KvSNMPError &e) { error = e; };
+        QVERIFY(!request.ReadStep(true, more));
+    }
+    QCOMPARE(error.code, code);
+    QCOMPARE(QString::fromStdString(error.text), text);
+    QCOMPARE(error.serial, uint64_t(1));
 }
 
 void TestRequest::destroyWhileAnswerOutstanding()
