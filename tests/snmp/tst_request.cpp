@@ -182,6 +182,7 @@ private slots:
     void agentErrors_data();
     void agentErrors();
     void destroyWhileAnswerOutstanding();
+    void destroyedByItsCompletion();
     void asyncDeliveryLatency();
     void formulasAndFilters_data();
     void formulasAndFilters();
@@ -516,6 +517,29 @@ void TestRequest::destroyWhileAnswerOutstanding()
     delete request;
     QVERIFY(clock.elapsed() < 6000);
     QCOMPARE(calls, 1);     // delivered while waiting
+}
+
+void TestRequest::destroyedByItsCompletion()
+{
+    // An owner that frees its request from the completion (a dialog that
+    // closes when its answer is in): no wait for itself, nothing touched later.
+    auto *request = new KvSNMPRequest;
+    applyCredentials(*request, V2c);
+    request->variables.AppendRow("1.3.6.1.2.1.1.5", "Name", 76, KvAccess::readonly);
+    bool done = false;
+    QElapsedTimer clock;
+    QVERIFY(request->StartReadStep(
+        true,
+        [&](void *, const KvSNMPError &e, KvSNMPVarList &list) {
+            QVERIFY(!list.Row(0).value.empty());
+            QCOMPARE(e.code, 0);
+            clock.start();
+            delete request;
+            done = true;
+        },
+        nullptr));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QVERIFY(clock.elapsed() < 1000);
 }
 
 void TestRequest::asyncDeliveryLatency()
