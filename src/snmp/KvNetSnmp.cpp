@@ -4,7 +4,9 @@
 #include "snmp/SnmpEventProcessor.h"
 #include "support/KvException.h"
 
+#include <QDir>
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 
 #include <net-snmp/library/keytools.h>
 #include <net-snmp/library/snmpusm.h>
@@ -516,9 +518,17 @@ bool InitLibrary(const std::string &persistentDir)
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
-    if (!persistentDir.empty())
-        netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR,
-                              persistentDir.c_str());
+    // The library creates directories under its persistent directory at
+    // start-up: unless told otherwise it gets a private one that goes away
+    // with the process, never the system's.
+    static QTemporaryDir privateState(QDir::tempPath() + QStringLiteral("/kvsnmp-XXXXXX"));
+    std::string dir = persistentDir;
+    if (dir.empty()) {
+        if (!privateState.isValid())
+            return false;
+        dir = QDir::toNativeSeparators(privateState.path()).toStdString();
+    }
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, dir.c_str());
     snmp_disable_log();
     snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_LOGGING, logCallback, nullptr);
     snmp_enable_calllog();

@@ -56,8 +56,8 @@ constexpr int StatusNotInTimeWindow = 1411;
 constexpr int StatusUnsupportedAuthProtocol = 1412;
 constexpr int StatusUnsupportedPrivProtocol = 1413;
 
-// Sets up the library once: private persistent directory, no configuration
-// files, no MIBs, our engine ID and boots.
+// Sets up the library once: persistent directory (empty: a private temporary
+// one), no configuration files, no MIBs, our engine ID.
 bool InitLibrary(const std::string &persistentDir);
 bool LibraryReady();
 void SetEngineBoots(uint32_t boots);

@@ -5,10 +5,8 @@
 #include "snmp/SnmpEventProcessor.h"
 #include "support/KvText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <map>
@@ -121,12 +119,9 @@ void CreateGlobalSession(const std::string &directory)
 {
     static SnmpEventProcessor *pump = nullptr;
     if (!g_created) {
-        // The library creates directories under its persistent directory at
-        // start-up; give it a private one that goes away with the process, so
-        // the boot counter stays the only file the module writes.
-        static QTemporaryDir libraryState(QDir::tempPath() + QStringLiteral("/kvsnmp-XXXXXX"));
-        if (!libraryState.isValid()
-            || !KvNetSnmp::InitLibrary(QDir::toNativeSeparators(libraryState.path()).toStdString()))
+        // The library's state goes to a private temporary directory, so the
+        // boot counter stays the only file the module writes.
+        if (!KvNetSnmp::InitLibrary(std::string()))
             RaiseKvError(KvErr::CreateSession);
         if (!pump)
             pump = new SnmpEventProcessor();
