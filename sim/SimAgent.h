@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SimMib.h"
+
+struct netsnmp_mib_handler_s;
+struct netsnmp_handler_registration_s;
+struct netsnmp_agent_request_info_s;
+struct netsnmp_request_info_s;
+struct variable_list;
+
+// Serves a SimMib through net-snmp's agent library: one handler registered on
+// every served subtree answers GET, GETNEXT (and so GETBULK) and the SET phases.
+class SimAgent
+{
+public:
+    explicit SimAgent(SimMib &mib);
+
+    // Registers the handler; returns an error text, empty on success.
+    std::string registerHandlers();
+
+    static int handle(netsnmp_mib_handler_s *handler, netsnmp_handler_registration_s *registration,
+                      netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
+
+    // True once a SET has changed the MIB since start.
+    bool changed() const { return m_changed; }
+
+private:
+    void handleGet(netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
+    void handleGetNext(netsnmp_handler_registration_s *registration, netsnmp_request_info_s *requests);
+    void handleSet(int mode, netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
+
+    SimMib &m_mib;
+    bool m_changed = false;
+
+    // The SET request in progress: its bindings in arrival order across the
+    // handler calls of one phase, checked and applied as a whole.
+    struct Transaction
+    {
+        const void *session = nullptr;
+        std::vector<SimSetBinding> bindings;
+        std::map<const variable_list *, size_t> byVarbind;
+        bool checked = false;
+        bool applied = false;
+        bool committed = false;
+        SimUndo undo;
+    } m_txn;
+};

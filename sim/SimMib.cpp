@@ -1,0 +1,1336 @@
+#include "SimMib.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr size_t kMaxOctetString = 65535;
+constexpr size_t kMaxOidLength = 128;
+
+// The subtrees the agent serves; every object must lie in one of them.
+const std::vector<SimOid> &servedRoots()
+{
+    static const std::vector<SimOid> roots = {
+        {1, 0, 8802},          // IEEE 802.1 (802.1X PAE, LLDP)
+        {1, 3, 6, 1, 2, 1},    // MIB-II and the standard MIBs under it
+        {1, 3, 6, 1, 4, 1},    // enterprises (the maker's arc and the benchmark table)
+        {1, 3, 6, 1, 6, 3},    // SNMPv3 framework MIBs
+        {1, 3, 111},           // IEEE 802.1ag CFM
+    };
+    return roots;
+}
+
+bool parseSigned(const std::string &text, long long &out)
+{
+    if (text.empty())
+        return false;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseUnsigned(const std::string &text, unsigned long long &out)
+{
+    if (text.empty() || text[0] == '-' || text[0] == '+')
+        return false;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string quoteBytes(const std::string &bytes)
+{
+    bool printable = std::all_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x7f;
+    });
+    if (printable) {
+        std::string out = "\"";
+        for (char c : bytes) {
+            if (c == '"' || c == '\\')
+                out += '\\';
+            out += c;
+        }
+        return out + "\"";
+    }
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "0x";
+    for (char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        out += digits[u >> 4];
+        out += digits[u & 15];
+    }
+    return out;
+}
+
+std::pair<std::string, std::string> splitAttribute(const std::string &token)
+{
+    const auto eq = token.find('=');
+    if (eq == std::string::npos)
+        return {token, {}};
+    return {token.substr(0, eq), token.substr(eq + 1)};
+}
+
+std::optional<SimAccess> parseAccess(const std::string &text)
+{
+    if (text == "na")
+        return SimAccess::NotAccessible;
+    if (text == "ro")
+        return SimAccess::ReadOnly;
+    if (text == "rw")
+        return SimAccess::ReadWrite;
+    if (text == "rc")
+        return SimAccess::ReadCreate;
+    return std::nullopt;
+}
+
+std::optional<SimIndexKind> parseIndexKind(const std::string &text)
+{
+    if (text == "integer")
+        return SimIndexKind::Integer;
+    if (text == "ipaddress")
+        return SimIndexKind::IpAddress;
+    if (text == "string")
+        return SimIndexKind::String;
+    if (text == "mac")
+        return SimIndexKind::Mac;
+    return std::nullopt;
+}
+
+SimType indexValueType(SimIndexKind kind)
+{
+    switch (kind) {
+    case SimIndexKind::Integer:
+        return SimType::Integer;
+    case SimIndexKind::IpAddress:
+        return SimType::IpAddress;
+    case SimIndexKind::String:
+    case SimIndexKind::Mac:
+        return SimType::OctetString;
+    }
+    return SimType::Integer;
+}
+
+// Length in sub-identifiers of the index component starting at `pos`, or 0 when malformed.
+size_t indexComponentLength(SimIndexKind kind, const SimOid &index, size_t pos)
+{
+    const size_t left = index.size() - pos;
+    switch (kind) {
+    case SimIndexKind::Integer:
+        return left >= 1 && index[pos] <= 2147483647u ? 1 : 0;
+    case SimIndexKind::IpAddress:
+        if (left < 4)
+            return 0;
+        for (size_t i = 0; i < 4; ++i)
+            if (index[pos + i] > 255)
+                return 0;
+        return 4;
+    case SimIndexKind::Mac:
+        if (left < 6)
+            return 0;
+        for (size_t i = 0; i < 6; ++i)
+            if (index[pos + i] > 255)
+                return 0;
+        return 6;
+    case SimIndexKind::String: {
+        if (left < 1 || index[pos] > left - 1)
+            return 0;
+        const size_t length = index[pos];
+        for (size_t i = 1; i <= length; ++i)
+            if (index[pos + i] > 255)
+                return 0;
+        return length + 1;
+    }
+    }
+    return 0;
+}
+
+SimValue zeroValue(SimType type)
+{
+    SimValue value;
+    value.type = type;
+    if (type == SimType::IpAddress)
+        value.bytes.assign(4, '\0');
+    if (type == SimType::ObjectId)
+        value.oid = {0, 0};
+    return value;
+}
+
+} // namespace
+
+std::string simOidText(const SimOid &oid)
+{
+    std::string out;
+    for (size_t i = 0; i < oid.size(); ++i) {
+        if (i)
+            out += '.';
+        out += std::to_string(oid[i]);
+    }
+    return out;
+}
+
+std::optional<SimOid> simParseOid(const std::string &text)
+{
+    std::string body = text;
+    if (!body.empty() && body[0] == '.')
+        body.erase(0, 1);
+    if (body.empty())
+        return std::nullopt;
+    SimOid oid;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = body.find('.', start);
+        const std::string part = body.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        unsigned long long value = 0;
+        if (!parseUnsigned(part, value) || value > 0xFFFFFFFFull)
+            return std::nullopt;
+        oid.push_back(static_cast<uint32_t>(value));
+        if (oid.size() > kMaxOidLength)
+            return std::nullopt;
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    return oid;
+}
+
+bool simOidStartsWith(const SimOid &oid, const SimOid &prefix)
+{
+    return oid.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), oid.begin());
+}
+
+std::string simTypeName(SimType type)
+{
+    switch (type) {
+    case SimType::Integer:
+        return "integer";
+    case SimType::OctetString:
+        return "string";
+    case SimType::ObjectId:
+        return "oid";
+    case SimType::IpAddress:
+        return "ipaddress";
+    case SimType::Counter32:
+        return "counter32";
+    case SimType::Gauge32:
+        return "gauge32";
+    case SimType::TimeTicks:
+        return "timeticks";
+    case SimType::Counter64:
+        return "counter64";
+    }
+    return "?";
+}
+
+std::optional<SimType> simParseType(const std::string &name, bool *displayString)
+{
+    if (displayString)
+        *displayString = false;
+    for (SimType type : {SimType::Integer, SimType::OctetString, SimType::ObjectId, SimType::IpAddress,
+                         SimType::Counter32, SimType::Gauge32, SimType::TimeTicks, SimType::Counter64}) {
+        if (simTypeName(type) == name)
+            return type;
+    }
+    if (name == "displaystring") {
+        if (displayString)
+            *displayString = true;
+        return SimType::OctetString;
+    }
+    return std::nullopt;
+}
+
+SimValue simParseValue(SimType type, const std::string &text)
+{
+    SimValue value;
+    value.type = type;
+    switch (type) {
+    case SimType::Integer:
+        if (!parseSigned(text, value.integer) || value.integer < INT32_MIN || value.integer > INT32_MAX)
+            throw SimDataError("'" + text + "' is not a 32-bit integer");
+        break;
+    case SimType::Counter32:
+    case SimType::Gauge32:
+    case SimType::TimeTicks:
+        if (!parseUnsigned(text, value.unsignedValue) || value.unsignedValue > 0xFFFFFFFFull)
+            throw SimDataError("'" + text + "' is not an unsigned 32-bit number");
+        break;
+    case SimType::Counter64:
+        if (!parseUnsigned(text, value.unsignedValue))
+            throw SimDataError("'" + text + "' is not an unsigned 64-bit number");
+        break;
+    case SimType::IpAddress: {
+        auto oid = simParseOid(text);
+        if (!oid || oid->size() != 4 || text[0] == '.'
+            || std::any_of(oid->begin(), oid->end(), [](uint32_t v) { return v > 255; }))
+            throw SimDataError("'" + text + "' is not an IPv4 address");
+        for (uint32_t v : *oid)
+            value.bytes += static_cast<char>(v);
+        break;
+    }
+    case SimType::ObjectId: {
+        auto oid = simParseOid(text);
+        if (!oid || oid->size() < 2)
+            throw SimDataError("'" + text + "' is not an object identifier");
+        value.oid = *oid;
+        break;
+    }
+    case SimType::OctetString:
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+            for (size_t i = 1; i + 1 < text.size(); ++i) {
+                char c = text[i];
+                if (c != '\\') {
+                    value.bytes += c;
+                    continue;
+                }
+                if (i + 2 >= text.size())
+                    throw SimDataError("string ends in a lone backslash");
+                c = text[++i];
+                switch (c) {
+                case 'n':
+                    value.bytes += '\n';
+                    break;
+                case 't':
+                    value.bytes += '\t';
+                    break;
+                case 'r':
+                    value.bytes += '\r';
+                    break;
+                case '"':
+                case '\\':
+                    value.bytes += c;
+                    break;
+                case 'x': {
+                    const int hi = i + 1 < text.size() - 1 ? hexDigit(text[i + 1]) : -1;
+                    const int lo = i + 2 < text.size() - 1 ? hexDigit(text[i + 2]) : -1;
+                    if (hi < 0 || lo < 0)
+                        throw SimDataError("\\x needs two hexadecimal digits");
+                    value.bytes += static_cast<char>(hi * 16 + lo);
+                    i += 2;
+                    break;
+                }
+                default:
+                    throw SimDataError(std::string("unknown escape \\") + c);
+                }
+            }
+        } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+            if (text.size() % 2 != 0)
+                throw SimDataError("hexadecimal string '" + text + "' has an odd number of digits");
+            for (size_t i = 2; i < text.size(); i += 2) {
+                const int hi = hexDigit(text[i]);
+                const int lo = hexDigit(text[i + 1]);
+                if (hi < 0 || lo < 0)
+                    throw SimDataError("'" + text + "' is not a hexadecimal string");
+                value.bytes += static_cast<char>(hi * 16 + lo);
+            }
+        } else {
+            throw SimDataError("string value '" + text + "' must be \"quoted\" or 0x-hexadecimal");
+        }
+        if (value.bytes.size() > kMaxOctetString)
+            throw SimDataError("string longer than 65535 octets");
+        break;
+    }
+    return value;
+}
+
+std::string simValueText(const SimValue &value)
+{
+    switch (value.type) {
+    case SimType::Integer:
+        return std::to_string(value.integer);
+    case SimType::Counter32:
+    case SimType::Gauge32:
+    case SimType::TimeTicks:
+    case SimType::Counter64:
+        return std::to_string(value.unsignedValue);
+    case SimType::IpAddress: {
+        std::string out;
+        for (size_t i = 0; i < value.bytes.size(); ++i) {
+            if (i)
+                out += '.';
+            out += std::to_string(static_cast<unsigned char>(value.bytes[i]));
+        }
+        return out;
+    }
+    case SimType::ObjectId:
+        return simOidText(value.oid);
+    case SimType::OctetString:
+        return quoteBytes(value.bytes);
+    }
+    return {};
+}
+
+int simCheckValue(const SimObjectDef &def, const SimValue &value)
+{
+    if (value.type != def.type)
+        return SimWrongType;
+    switch (value.type) {
+    case SimType::OctetString: {
+        const size_t max = def.size ? def.size->second : kMaxOctetString;
+        const size_t min = def.size ? def.size->first : 0;
+        if (value.bytes.size() < min || value.bytes.size() > max)
+            return SimWrongLength;
+        break;
+    }
+    case SimType::IpAddress:
+        if (value.bytes.size() != 4)
+            return SimWrongLength;
+        break;
+    case SimType::ObjectId:
+        if (value.oid.size() < 2 || value.oid.size() > kMaxOidLength)
+            return SimWrongLength;
+        break;
+    case SimType::Integer:
+        if (value.integer < INT32_MIN || value.integer > INT32_MAX)
+            return SimWrongValue;
+        if (!def.enums.empty() && std::find(def.enums.begin(), def.enums.end(), value.integer) == def.enums.end())
+            return SimWrongValue;
+        if (def.range && (value.integer < def.range->first || value.integer > def.range->second))
+            return SimWrongValue;
+        break;
+    case SimType::Counter32:
+    case SimType::Gauge32:
+    case SimType::TimeTicks:
+        if (value.unsignedValue > 0xFFFFFFFFull)
+            return SimWrongValue;
+        [[fallthrough]];
+    case SimType::Counter64:
+        if (def.range
+            && (static_cast<long long>(value.unsignedValue) < def.range->first
+                || value.unsignedValue > static_cast<unsigned long long>(def.range->second)))
+            return SimWrongValue;
+        break;
+    }
+    return SimNoError;
+}
+
+std::vector<std::string> simTokenize(const std::string &line)
+{
+    std::vector<std::string> tokens;
+    std::string current;
+    bool inToken = false;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            current += c;
+            if (c == '\\' && i + 1 < line.size()) {
+                current += line[++i];
+            } else if (c == '"') {
+                quoted = false;
+            }
+            continue;
+        }
+        if (c == '#' && !inToken)
+            break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (inToken)
+                tokens.push_back(current);
+            current.clear();
+            inToken = false;
+            continue;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            throw SimDataError("control character in line");
+        inToken = true;
+        current += c;
+        if (c == '"')
+            quoted = true;
+    }
+    if (quoted)
+        throw SimDataError("unterminated string");
+    if (inToken)
+        tokens.push_back(current);
+    return tokens;
+}
+
+SimMib::SimMib()
+    : m_start(std::chrono::steady_clock::now())
+{
+}
+
+void SimMib::loadPath(const std::string &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        std::vector<fs::path> files;
+        for (const auto &entry : fs::directory_iterator(path, ec)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".sim")
+                files.push_back(entry.path());
+        }
+        if (ec)
+            throw SimDataError(path + ": cannot list the directory: " + ec.message());
+        if (files.empty())
+            throw SimDataError(path + ": no *.sim data files in the directory");
+        std::sort(files.begin(), files.end());
+        for (const auto &file : files)
+            loadPath(file.string());
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw SimDataError(path + ": cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        throw SimDataError(path + ": cannot read the file");
+    loadText(text.str(), path);
+}
+
+void SimMib::loadText(const std::string &text, const std::string &name)
+{
+    size_t lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++lineNumber;
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        try {
+            if (line.find('\0') != std::string::npos)
+                throw SimDataError("NUL character in line");
+            const auto tokens = simTokenize(line);
+            if (!tokens.empty())
+                processLine(tokens);
+        } catch (const SimDataError &error) {
+            throw SimDataError(name + ":" + std::to_string(lineNumber) + ": " + error.what());
+        }
+    }
+}
+
+void SimMib::processLine(const std::vector<std::string> &tokens)
+{
+    const std::string &keyword = tokens[0];
+    if (keyword == "scalar")
+        declareScalar(tokens);
+    else if (keyword == "table")
+        declareTable(tokens);
+    else if (keyword == "column")
+        declareColumn(tokens);
+    else if (keyword == "row")
+        addRowLine(tokens);
+    else if (keyword == "set")
+        setLine(tokens);
+    else if (keyword == "clear")
+        clearLine(tokens);
+    else
+        throw SimDataError("unknown keyword '" + keyword + "' (expected scalar, table, column, row, set or clear)");
+}
+
+namespace {
+
+SimOid requireOid(const std::string &text, const char *what)
+{
+    auto oid = simParseOid(text);
+    if (!oid || oid->size() < 2)
+        throw SimDataError(std::string("'") + text + "' is not a valid " + what);
+    return *oid;
+}
+
+void requireServed(const SimOid &oid)
+{
+    for (const auto &root : servedRoots())
+        if (simOidStartsWith(oid, root) && oid.size() > root.size())
+            return;
+    throw SimDataError(simOidText(oid) + " lies outside the served subtrees");
+}
+
+} // namespace
+
+void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &tokens, size_t first, size_t last)
+{
+    for (size_t i = first; i < last; ++i) {
+        const auto [key, value] = splitAttribute(tokens[i]);
+        if (key == "range") {
+            const auto dots = value.find("..");
+            long long lo = 0;
+            long long hi = 0;
+            if (dots == std::string::npos || !parseSigned(value.substr(0, dots), lo)
+                || !parseSigned(value.substr(dots + 2), hi) || lo > hi)
+                throw SimDataError("bad range '" + value + "' (expected LOW..HIGH)");
+            if (def.type == SimType::OctetString || def.type == SimType::IpAddress || def.type == SimType::ObjectId)
+                throw SimDataError("range= applies to numbers only");
+            def.range = {lo, hi};
+        } else if (key == "size") {
+            const auto dots = value.find("..");
+            unsigned long long lo = 0;
+            unsigned long long hi = 0;
+            bool ok = dots == std::string::npos
+                ? parseUnsigned(value, lo) && (hi = lo, true)
+                : parseUnsigned(value.substr(0, dots), lo) && parseUnsigned(value.substr(dots + 2), hi);
+            if (!ok || lo > hi || hi > kMaxOctetString)
+                throw SimDataError("bad size '" + value + "' (expected N or LOW..HIGH, at most 65535)");
+            if (def.type != SimType::OctetString)
+                throw SimDataError("size= applies to strings only");
+            def.size = {lo, hi};
+        } else if (key == "enum") {
+            if (def.type != SimType::Integer)
+                throw SimDataError("enum= applies to integers only");
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                long long v = 0;
+                if (!parseSigned(item, v))
+                    throw SimDataError("bad enumeration value '" + item + "'");
+                def.enums.push_back(v);
+            }
+            if (def.enums.empty())
+                throw SimDataError("empty enumeration");
+        } else if (key == "default") {
+            def.defaultValue = simParseValue(def.type, value);
+        } else if (key == "index") {
+            long long part = 0;
+            if (!parseSigned(value, part) || part < 1 || part > 16)
+                throw SimDataError("bad index component '" + value + "'");
+            def.indexPart = static_cast<int>(part);
+        } else if (key == "uptime" && value.empty() && tokens[i] == "uptime") {
+            if (def.type != SimType::TimeTicks)
+                throw SimDataError("uptime applies to timeticks only");
+            def.uptime = true;
+        } else if (key == "action") {
+            // action=VALUE:clear:TABLE-ENTRY or action=VALUE:restart
+            const auto colon = value.find(':');
+            SimAction action;
+            if (colon == std::string::npos || !parseSigned(value.substr(0, colon), action.value))
+                throw SimDataError("bad action '" + value + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
+            const std::string rest = value.substr(colon + 1);
+            if (rest == "restart") {
+                action.kind = "restart";
+            } else if (rest.rfind("clear:", 0) == 0) {
+                action.kind = "clear";
+                action.target = requireOid(rest.substr(6), "table entry");
+                if (!tableByEntry(action.target))
+                    throw SimDataError("action clears an undeclared table " + simOidText(action.target));
+            } else {
+                throw SimDataError("bad action '" + value + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
+            }
+            def.actions.push_back(action);
+        } else {
+            throw SimDataError("unknown attribute '" + tokens[i] + "'");
+        }
+    }
+    if (def.defaultValue && simCheckValue(def, *def.defaultValue) != SimNoError)
+        throw SimDataError("default value does not fit the object's type, size, range or enumeration");
+}
+
+void SimMib::declareScalar(const std::vector<std::string> &tokens)
+{
+    if (tokens.size() < 5)
+        throw SimDataError("expected: scalar OID TYPE ACCESS [ATTRIBUTE...] VALUE");
+    auto def = std::make_unique<SimObjectDef>();
+    def->oid = requireOid(tokens[1], "object identifier");
+    requireServed(def->oid);
+    bool display = false;
+    auto type = simParseType(tokens[2], &display);
+    if (!type)
+        throw SimDataError("unknown type '" + tokens[2] + "'");
+    def->type = *type;
+    if (display)
+        def->size = std::make_pair<size_t, size_t>(0, 255);
+    auto access = parseAccess(tokens[3]);
+    if (!access || *access == SimAccess::ReadCreate)
+        throw SimDataError("bad access '" + tokens[3] + "' for a scalar (expected na, ro or rw)");
+    def->access = *access;
+    parseAttributes(*def, tokens, 4, tokens.size() - 1);
+    if (def->indexPart)
+        throw SimDataError("index= applies to table columns only");
+    for (const auto &[oid, other] : m_scalars)
+        if (simOidStartsWith(oid, def->oid) || simOidStartsWith(def->oid, oid))
+            throw SimDataError("scalar " + simOidText(def->oid) + " overlaps " + simOidText(oid));
+    for (const auto &[entry, table] : m_tables)
+        if (simOidStartsWith(entry, def->oid) || simOidStartsWith(def->oid, entry))
+            throw SimDataError("scalar " + simOidText(def->oid) + " overlaps table " + simOidText(entry));
+    SimValue value = simParseValue(def->type, tokens.back());
+    if (const int error = simCheckValue(*def, value))
+        throw SimDataError("value " + tokens.back() + " does not fit the object ("
+                           + (error == SimWrongLength ? std::string("wrong length") : std::string("wrong value")) + ")");
+    SimCell cell{def.get(), value};
+    m_cells[def->oid] = cell;
+    m_scalars[def->oid] = std::move(def);
+}
+
+void SimMib::declareTable(const std::vector<std::string> &tokens)
+{
+    if (tokens.size() < 3)
+        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN] [creatable] [volatile]");
+    auto table = std::make_unique<SimTable>();
+    table->entry = requireOid(tokens[1], "table entry");
+    requireServed(table->entry);
+    for (size_t i = 2; i < tokens.size(); ++i) {
+        const auto [key, value] = splitAttribute(tokens[i]);
+        if (key == "index") {
+            std::stringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                auto kind = parseIndexKind(item);
+                if (!kind)
+                    throw SimDataError("unknown index kind '" + item + "' (expected integer, ipaddress, string or mac)");
+                table->indexKinds.push_back(*kind);
+            }
+        } else if (key == "status") {
+            long long column = 0;
+            if (!parseSigned(value, column) || column < 1 || column > 0xFFFFFFFFll)
+                throw SimDataError("bad status column '" + value + "'");
+            table->statusColumn = static_cast<uint32_t>(column);
+        } else if (tokens[i] == "creatable") {
+            table->creatable = true;
+        } else if (tokens[i] == "volatile") {
+            table->persistent = false;
+        } else {
+            throw SimDataError("unknown table attribute '" + tokens[i] + "'");
+        }
+    }
+    if (table->indexKinds.empty())
+        throw SimDataError("a table needs index=KIND[,KIND...]");
+    if (table->creatable && !table->statusColumn)
+        throw SimDataError("a creatable table needs status=COLUMN");
+    for (const auto &[oid, other] : m_scalars)
+        if (simOidStartsWith(oid, table->entry) || simOidStartsWith(table->entry, oid))
+            throw SimDataError("table " + simOidText(table->entry) + " overlaps scalar " + simOidText(oid));
+    for (const auto &[entry, other] : m_tables)
+        if (simOidStartsWith(entry, table->entry) || simOidStartsWith(table->entry, entry))
+            throw SimDataError("table " + simOidText(table->entry) + " overlaps table " + simOidText(entry));
+    m_tables[table->entry] = std::move(table);
+}
+
+void SimMib::declareColumn(const std::vector<std::string> &tokens)
+{
+    if (tokens.size() < 4)
+        throw SimDataError("expected: column ENTRY-OID.COLUMN TYPE ACCESS [ATTRIBUTE...]");
+    auto def = std::make_unique<SimObjectDef>();
+    def->oid = requireOid(tokens[1], "column identifier");
+    SimOid entry(def->oid.begin(), def->oid.end() - 1);
+    SimTable *table = tableByEntry(entry);
+    if (!table)
+        throw SimDataError("column of an undeclared table " + simOidText(entry));
+    if (!table->rows.empty())
+        throw SimDataError("columns must be declared before the table's rows");
+    const uint32_t column = def->oid.back();
+    if (table->columns.count(column))
+        throw SimDataError("column " + std::to_string(column) + " declared twice");
+    bool display = false;
+    auto type = simParseType(tokens[2], &display);
+    if (!type)
+        throw SimDataError("unknown type '" + tokens[2] + "'");
+    def->type = *type;
+    if (display)
+        def->size = std::make_pair<size_t, size_t>(0, 255);
+    auto access = parseAccess(tokens[3]);
+    if (!access)
+        throw SimDataError("bad access '" + tokens[3] + "' (expected na, ro, rw or rc)");
+    def->access = *access;
+    parseAttributes(*def, tokens, 4, tokens.size());
+    if (def->uptime || !def->actions.empty())
+        throw SimDataError("uptime and action= apply to scalars only");
+    if (def->indexPart) {
+        if (static_cast<size_t>(def->indexPart) > table->indexKinds.size())
+            throw SimDataError("index=" + std::to_string(def->indexPart) + " but the table has "
+                               + std::to_string(table->indexKinds.size()) + " index component(s)");
+        if (indexValueType(table->indexKinds[def->indexPart - 1]) != def->type)
+            throw SimDataError("the column's type does not match its index component");
+        if (def->writable())
+            throw SimDataError("a column filled from the index cannot be writable");
+    }
+    if (column == table->statusColumn && (def->type != SimType::Integer || !def->writable() || def->indexPart))
+        throw SimDataError("the row-status column must be a writable integer");
+    def->table = table;
+    table->columnOrder.push_back(column);
+    table->columns[column] = std::move(def);
+}
+
+bool SimMib::indexValid(const SimTable &table, const SimOid &index) const
+{
+    size_t pos = 0;
+    for (SimIndexKind kind : table.indexKinds) {
+        const size_t length = indexComponentLength(kind, index, pos);
+        if (!length)
+            return false;
+        pos += length;
+    }
+    return pos == index.size();
+}
+
+std::optional<SimValue> SimMib::indexValue(const SimTable &table, const SimObjectDef &column, const SimOid &index) const
+{
+    size_t pos = 0;
+    for (size_t part = 0; part < table.indexKinds.size(); ++part) {
+        const SimIndexKind kind = table.indexKinds[part];
+        const size_t length = indexComponentLength(kind, index, pos);
+        if (!length)
+            return std::nullopt;
+        if (static_cast<int>(part) + 1 == column.indexPart) {
+            SimValue value;
+            value.type = column.type;
+            if (kind == SimIndexKind::Integer) {
+                value.integer = index[pos];
+            } else {
+                const size_t from = kind == SimIndexKind::String ? pos + 1 : pos;
+                for (size_t i = from; i < pos + length; ++i)
+                    value.bytes += static_cast<char>(index[i]);
+            }
+            return value;
+        }
+        pos += length;
+    }
+    return std::nullopt;
+}
+
+void SimMib::addRowLine(const std::vector<std::string> &tokens)
+{
+    if (tokens.size() < 3)
+        throw SimDataError("expected: row ENTRY-OID INDEX VALUE...");
+    SimTable *table = tableByEntry(requireOid(tokens[1], "table entry"));
+    if (!table)
+        throw SimDataError("row of an undeclared table " + tokens[1]);
+    if (table->statusColumn && !table->columns.count(table->statusColumn))
+        throw SimDataError("the row-status column " + std::to_string(table->statusColumn) + " is not declared");
+    auto index = simParseOid(tokens[2]);
+    if (!index || !indexValid(*table, *index))
+        throw SimDataError("index '" + tokens[2] + "' does not match the table's index");
+    if (table->rows.count(*index))
+        throw SimDataError("row " + tokens[2] + " given twice");
+    std::vector<uint32_t> valueColumns;
+    for (uint32_t column : table->columnOrder)
+        if (!table->columns[column]->indexPart)
+            valueColumns.push_back(column);
+    if (tokens.size() - 3 != valueColumns.size())
+        throw SimDataError("expected " + std::to_string(valueColumns.size()) + " values, found "
+                           + std::to_string(tokens.size() - 3));
+    std::vector<std::pair<SimOid, SimCell>> cells;
+    for (size_t i = 0; i < valueColumns.size(); ++i) {
+        const std::string &text = tokens[3 + i];
+        const SimObjectDef *def = table->columns[valueColumns[i]].get();
+        if (text == "-") {
+            if (valueColumns[i] == table->statusColumn)
+                throw SimDataError("the row status cannot be left out");
+            continue;
+        }
+        SimValue value = simParseValue(def->type, text);
+        if (simCheckValue(*def, value) != SimNoError)
+            throw SimDataError("value " + text + " does not fit column " + std::to_string(valueColumns[i]));
+        if (valueColumns[i] == table->statusColumn
+            && value.integer != SimActive && value.integer != SimNotInService && value.integer != SimNotReady)
+            throw SimDataError("a stored row status is 1 (active), 2 (notInService) or 3 (notReady)");
+        SimOid oid = def->oid;
+        oid.insert(oid.end(), index->begin(), index->end());
+        cells.emplace_back(oid, SimCell{def, value});
+    }
+    createRow(*table, *index, nullptr);
+    for (auto &[oid, cell] : cells)
+        m_cells[oid] = cell;
+}
+
+void SimMib::setLine(const std::vector<std::string> &tokens)
+{
+    if (tokens.size() != 3)
+        throw SimDataError("expected: set OID VALUE");
+    const SimOid oid = requireOid(tokens[1], "object identifier");
+    auto it = m_cells.find(oid);
+    if (it == m_cells.end())
+        throw SimDataError("set of an unknown instance " + tokens[1]);
+    SimValue value = simParseValue(it->second.def->type, tokens[2]);
+    if (simCheckValue(*it->second.def, value) != SimNoError)
+        throw SimDataError("value " + tokens[2] + " does not fit the object");
+    it->second.value = value;
+}
+
+void SimMib::clearLine(const std::vector<std::string> &tokens)
+{
+    if (tokens.size() != 2)
+        throw SimDataError("expected: clear ENTRY-OID");
+    SimTable *table = tableByEntry(requireOid(tokens[1], "table entry"));
+    if (!table)
+        throw SimDataError("clear of an undeclared table " + tokens[1]);
+    const std::set<SimOid> rows = table->rows;
+    for (const auto &index : rows)
+        destroyRow(*table, index, nullptr);
+}
+
+void SimMib::addBenchTable(unsigned rows)
+{
+    std::string text =
+        "table 1.3.6.1.4.1.32473.99.1.1 index=integer volatile\n"
+        "column 1.3.6.1.4.1.32473.99.1.1.1 integer ro index=1\n"
+        "column 1.3.6.1.4.1.32473.99.1.1.2 displaystring ro\n"
+        "column 1.3.6.1.4.1.32473.99.1.1.3 counter32 ro\n"
+        "column 1.3.6.1.4.1.32473.99.1.1.4 ipaddress ro\n"
+        "column 1.3.6.1.4.1.32473.99.1.1.5 integer rw enum=1,2\n";
+    loadText(text, "bench-table");
+    SimTable *table = tableByEntry({1, 3, 6, 1, 4, 1, 32473, 99, 1, 1});
+    for (unsigned row = 1; row <= rows; ++row) {
+        const SimOid index{row};
+        createRow(*table, index, nullptr);
+        auto put = [&](uint32_t column, SimValue value) {
+            SimOid oid = table->columns[column]->oid;
+            oid.push_back(row);
+            m_cells[oid] = SimCell{table->columns[column].get(), std::move(value)};
+        };
+        SimValue name{SimType::OctetString};
+        name.bytes = "bench-row-" + std::to_string(row);
+        put(2, name);
+        SimValue counter{SimType::Counter32};
+        counter.unsignedValue = static_cast<unsigned long long>(row) * 1000u;
+        put(3, counter);
+        SimValue address{SimType::IpAddress};
+        address.bytes = {char(10), char((row >> 16) & 255), char((row >> 8) & 255), char(row & 255)};
+        put(4, address);
+        SimValue flag{SimType::Integer};
+        flag.integer = row % 2 ? 1 : 2;
+        put(5, flag);
+    }
+}
+
+std::string SimMib::stateText() const
+{
+    std::string out = "# qsx-sim state: writable objects and the rows of writable tables, written on exit.\n";
+    for (const auto &[oid, def] : m_scalars) {
+        if (!def->writable())
+            continue;
+        auto it = m_cells.find(oid);
+        if (it != m_cells.end())
+            out += "set " + simOidText(oid) + " " + simValueText(it->second.value) + "\n";
+    }
+    for (const auto &[entry, table] : m_tables) {
+        if (!table->persistent)
+            continue;
+        bool writable = std::any_of(table->columns.begin(), table->columns.end(),
+                                    [](const auto &column) { return column.second->writable(); });
+        if (!writable)
+            continue;
+        out += "clear " + simOidText(entry) + "\n";
+        for (const auto &index : table->rows) {
+            std::string line = "row " + simOidText(entry) + " " + simOidText(index);
+            for (uint32_t column : table->columnOrder) {
+                const SimObjectDef *def = table->columns.at(column).get();
+                if (def->indexPart)
+                    continue;
+                SimOid oid = def->oid;
+                oid.insert(oid.end(), index.begin(), index.end());
+                auto it = m_cells.find(oid);
+                line += " " + (it == m_cells.end() ? std::string("-") : simValueText(it->second.value));
+            }
+            out += line + "\n";
+        }
+    }
+    return out;
+}
+
+SimTable *SimMib::tableByEntry(const SimOid &entry) const
+{
+    auto it = m_tables.find(entry);
+    return it == m_tables.end() ? nullptr : it->second.get();
+}
+
+SimTable *SimMib::tableOf(const SimOid &oid, uint32_t *column, SimOid *index) const
+{
+    // The table whose entry OID prefixes `oid`: the greatest entry not above it.
+    auto it = m_tables.upper_bound(oid);
+    if (it == m_tables.begin())
+        return nullptr;
+    --it;
+    if (!simOidStartsWith(oid, it->first) || oid.size() <= it->first.size())
+        return nullptr;
+    if (column)
+        *column = oid[it->first.size()];
+    if (index)
+        index->assign(oid.begin() + it->first.size() + 1, oid.end());
+    return it->second.get();
+}
+
+const SimObjectDef *SimMib::scalarDef(const SimOid &oid) const
+{
+    auto it = m_scalars.find(oid);
+    return it == m_scalars.end() ? nullptr : it->second.get();
+}
+
+const SimCell *SimMib::find(const SimOid &oid) const
+{
+    auto it = m_cells.find(oid);
+    if (it == m_cells.end() || !it->second.def->readable())
+        return nullptr;
+    return &it->second;
+}
+
+const std::pair<const SimOid, SimCell> *SimMib::next(const SimOid &oid, bool inclusive, const SimOid &limit) const
+{
+    auto it = oid < limit ? m_cells.lower_bound(limit)
+                          : (inclusive ? m_cells.lower_bound(oid) : m_cells.upper_bound(oid));
+    for (; it != m_cells.end(); ++it) {
+        if (!simOidStartsWith(it->first, limit))
+            return nullptr;
+        if (it->second.def->readable())
+            return &*it;
+    }
+    return nullptr;
+}
+
+bool SimMib::isKnownObject(const SimOid &oid) const
+{
+    // A scalar's object is its instance OID without the trailing .0.
+    for (const auto &entry : m_scalars) {
+        const SimOid &scalar = entry.first;
+        if (simOidStartsWith(oid, SimOid(scalar.begin(), scalar.end() - 1)))
+            return true;
+    }
+    uint32_t column = 0;
+    SimTable *table = tableOf(oid, &column, nullptr);
+    return table && table->columns.count(column);
+}
+
+SimValue SimMib::currentValue(const SimCell &cell) const
+{
+    if (cell.def->uptime) {
+        SimValue value = cell.value;
+        value.unsignedValue = uptimeTicks() & 0xFFFFFFFFull;
+        return value;
+    }
+    return cell.value;
+}
+
+void SimMib::restartClock()
+{
+    m_start = std::chrono::steady_clock::now();
+}
+
+unsigned long long SimMib::uptimeTicks() const
+{
+    const auto elapsed = std::chrono::steady_clock::now() - m_start;
+    return static_cast<unsigned long long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 10);
+}
+
+bool SimMib::setValue(const SimOid &oid, const SimValue &value)
+{
+    auto it = m_cells.find(oid);
+    if (it == m_cells.end() || simCheckValue(*it->second.def, value) != SimNoError)
+        return false;
+    it->second.value = value;
+    return true;
+}
+
+std::vector<SimOid> SimMib::registrationRoots() const
+{
+    std::vector<SimOid> roots;
+    for (const auto &root : servedRoots()) {
+        auto it = m_cells.lower_bound(root);
+        bool used = it != m_cells.end() && simOidStartsWith(it->first, root);
+        if (!used) {
+            // A table without rows still needs its subtree for row creation.
+            for (const auto &[entry, table] : m_tables)
+                used = used || simOidStartsWith(entry, root);
+        }
+        if (used)
+            roots.push_back(root);
+    }
+    return roots;
+}
+
+int SimMib::checkBinding(const SimSetBinding &binding) const
+{
+    const SimObjectDef *def = scalarDef(binding.oid);
+    SimTable *table = nullptr;
+    uint32_t column = 0;
+    SimOid index;
+    if (!def) {
+        table = tableOf(binding.oid, &column, &index);
+        if (table) {
+            auto it = table->columns.find(column);
+            if (it != table->columns.end())
+                def = it->second.get();
+        }
+    }
+    if (!def)
+        return SimNoCreation;
+    if (def->access == SimAccess::NotAccessible)
+        return SimNoAccess;
+    if (!def->writable())
+        return SimNotWritable;
+    if (const int error = simCheckValue(*def, binding.value))
+        return error;
+    if (table) {
+        if (!indexValid(*table, index))
+            return SimNoCreation;
+        if (column == table->statusColumn) {
+            const long long status = binding.value.integer;
+            if (status < SimActive || status > SimDestroy || status == SimNotReady)
+                return SimWrongValue;
+        }
+    }
+    return SimNoError;
+}
+
+bool SimMib::rowComplete(const SimTable &table, const SimOid &index, const std::map<uint32_t, SimValue> &pending) const
+{
+    for (uint32_t column : table.columnOrder) {
+        const SimObjectDef *def = table.columns.at(column).get();
+        if (column == table.statusColumn || def->indexPart || !def->writable() || def->defaultValue)
+            continue;
+        if (pending.count(column))
+            continue;
+        SimOid oid = def->oid;
+        oid.insert(oid.end(), index.begin(), index.end());
+        if (!m_cells.count(oid))
+            return false;
+    }
+    return true;
+}
+
+void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
+{
+    for (auto &binding : bindings)
+        if (!binding.error)
+            binding.error = checkBinding(binding);
+    if (std::any_of(bindings.begin(), bindings.end(), [](const SimSetBinding &b) { return b.error; }))
+        return;
+
+    // Group the table bindings by row.
+    struct RowPlan
+    {
+        SimTable *table = nullptr;
+        SimOid index;
+        std::optional<long long> status;
+        size_t statusBinding = 0;
+        std::map<uint32_t, SimValue> values;
+        std::vector<size_t> valueBindings;
+    };
+    std::map<std::pair<SimOid, SimOid>, RowPlan> rows;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        uint32_t column = 0;
+        SimOid index;
+        SimTable *table = scalarDef(bindings[i].oid) ? nullptr : tableOf(bindings[i].oid, &column, &index);
+        if (!table)
+            continue;
+        RowPlan &plan = rows[{table->entry, index}];
+        plan.table = table;
+        plan.index = index;
+        if (column == table->statusColumn) {
+            if (plan.status && *plan.status != bindings[i].value.integer) {
+                bindings[i].error = SimInconsistentValue;
+                return;
+            }
+            plan.status = bindings[i].value.integer;
+            plan.statusBinding = i;
+        } else {
+            plan.values[column] = bindings[i].value;
+            plan.valueBindings.push_back(i);
+        }
+    }
+
+    for (auto &[key, plan] : rows) {
+        const bool exists = plan.table->rows.count(plan.index) > 0;
+        if (!plan.status) {
+            if (!exists) {
+                bindings[plan.valueBindings.front()].error = SimNoCreation;
+                return;
+            }
+            continue;
+        }
+        int &error = bindings[plan.statusBinding].error;
+        switch (*plan.status) {
+        case SimCreateAndGo:
+        case SimCreateAndWait:
+            if (!plan.table->creatable) {
+                error = SimNoCreation;
+                return;
+            }
+            if (exists) {
+                error = SimInconsistentValue;
+                return;
+            }
+            if (*plan.status == SimCreateAndGo && !rowComplete(*plan.table, plan.index, plan.values)) {
+                error = SimInconsistentValue;
+                return;
+            }
+            break;
+        case SimActive:
+        case SimNotInService:
+            if (!exists || !rowComplete(*plan.table, plan.index, plan.values)) {
+                error = SimInconsistentValue;
+                return;
+            }
+            break;
+        case SimDestroy:
+            if (!plan.valueBindings.empty()) {
+                bindings[plan.valueBindings.front()].error = SimInconsistentValue;
+                return;
+            }
+            if (exists && !plan.table->creatable) {
+                error = SimNotWritable;
+                return;
+            }
+            break;
+        default:
+            error = SimWrongValue;
+            return;
+        }
+    }
+}
+
+void SimMib::putCell(const SimOid &oid, const SimCell &cell, SimUndo *undo)
+{
+    auto it = m_cells.find(oid);
+    if (undo)
+        undo->cells.emplace_back(oid, it == m_cells.end() ? std::nullopt : std::optional<SimCell>(it->second));
+    if (it == m_cells.end())
+        m_cells.emplace(oid, cell);
+    else
+        it->second = cell;
+}
+
+void SimMib::eraseCell(const SimOid &oid, SimUndo *undo)
+{
+    auto it = m_cells.find(oid);
+    if (it == m_cells.end())
+        return;
+    if (undo)
+        undo->cells.emplace_back(oid, it->second);
+    m_cells.erase(it);
+}
+
+void SimMib::createRow(SimTable &table, const SimOid &index, SimUndo *undo)
+{
+    if (undo)
+        undo->rows.emplace_back(&table, index, false);
+    table.rows.insert(index);
+    for (uint32_t column : table.columnOrder) {
+        const SimObjectDef *def = table.columns.at(column).get();
+        SimOid oid = def->oid;
+        oid.insert(oid.end(), index.begin(), index.end());
+        if (def->indexPart) {
+            if (auto value = indexValue(table, *def, index))
+                putCell(oid, SimCell{def, *value}, undo);
+        } else if (def->defaultValue) {
+            putCell(oid, SimCell{def, *def->defaultValue}, undo);
+        } else if (!def->writable()) {
+            putCell(oid, SimCell{def, zeroValue(def->type)}, undo);
+        }
+    }
+}
+
+void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
+{
+    if (!table.rows.count(index))
+        return;
+    if (undo)
+        undo->rows.emplace_back(&table, index, true);
+    table.rows.erase(index);
+    for (uint32_t column : table.columnOrder) {
+        SimOid oid = table.columns.at(column)->oid;
+        oid.insert(oid.end(), index.begin(), index.end());
+        eraseCell(oid, undo);
+    }
+}
+
+void SimMib::runActions(const SimObjectDef &def, const SimValue &value, SimUndo *undo)
+{
+    for (const auto &action : def.actions) {
+        if (action.value != value.integer)
+            continue;
+        if (action.kind == "restart") {
+            restartClock();
+        } else if (action.kind == "clear") {
+            if (SimTable *table = tableByEntry(action.target)) {
+                const std::set<SimOid> rows = table->rows;
+                for (const auto &index : rows)
+                    destroyRow(*table, index, undo);
+            }
+        }
+    }
+}
+
+void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
+{
+    // Row creation and deletion first, then the values, then the row statuses.
+    std::vector<std::tuple<SimTable *, SimOid, long long, const SimObjectDef *, SimOid>> statuses;
+    for (const auto &binding : bindings) {
+        uint32_t column = 0;
+        SimOid index;
+        SimTable *table = scalarDef(binding.oid) ? nullptr : tableOf(binding.oid, &column, &index);
+        if (!table || column != table->statusColumn)
+            continue;
+        const long long status = binding.value.integer;
+        if (status == SimDestroy)
+            destroyRow(*table, index, &undo);
+        else if ((status == SimCreateAndGo || status == SimCreateAndWait) && !table->rows.count(index))
+            createRow(*table, index, &undo);
+        statuses.emplace_back(table, index, status, table->columns.at(column).get(), binding.oid);
+    }
+    for (const auto &binding : bindings) {
+        uint32_t column = 0;
+        SimOid index;
+        if (const SimObjectDef *def = scalarDef(binding.oid)) {
+            putCell(binding.oid, SimCell{def, binding.value}, &undo);
+            runActions(*def, binding.value, &undo);
+            continue;
+        }
+        SimTable *table = tableOf(binding.oid, &column, &index);
+        if (!table || column == table->statusColumn || !table->rows.count(index))
+            continue;
+        putCell(binding.oid, SimCell{table->columns.at(column).get(), binding.value}, &undo);
+    }
+    for (const auto &[table, index, status, def, oid] : statuses) {
+        if (status == SimDestroy || !table->rows.count(index))
+            continue;
+        SimValue value{SimType::Integer};
+        const bool complete = rowComplete(*table, index, {});
+        if (status == SimCreateAndGo || status == SimActive)
+            value.integer = SimActive;
+        else
+            value.integer = complete ? SimNotInService : SimNotReady;
+        putCell(oid, SimCell{def, value}, &undo);
+    }
+    // A row waiting for columns becomes notInService once they are all there.
+    for (const auto &binding : bindings) {
+        uint32_t column = 0;
+        SimOid index;
+        SimTable *table = scalarDef(binding.oid) ? nullptr : tableOf(binding.oid, &column, &index);
+        if (!table || !table->statusColumn || !table->rows.count(index))
+            continue;
+        SimOid statusOid = table->entry;
+        statusOid.push_back(table->statusColumn);
+        statusOid.insert(statusOid.end(), index.begin(), index.end());
+        auto it = m_cells.find(statusOid);
+        if (it != m_cells.end() && it->second.value.integer == SimNotReady && rowComplete(*table, index, {})) {
+            SimCell cell = it->second;
+            cell.value.integer = SimNotInService;
+            putCell(statusOid, cell, &undo);
+        }
+    }
+}
+
+void SimMib::undo(SimUndo &undo)
+{
+    for (auto it = undo.cells.rbegin(); it != undo.cells.rend(); ++it) {
+        if (it->second)
+            m_cells[it->first] = *it->second;
+        else
+            m_cells.erase(it->first);
+    }
+    for (auto it = undo.rows.rbegin(); it != undo.rows.rend(); ++it) {
+        auto &[table, index, existed] = *it;
+        if (existed)
+            table->rows.insert(index);
+        else
+            table->rows.erase(index);
+    }
+    undo = SimUndo();
+}

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The simulated switch's in-memory MIB: object definitions, tables with a
+// row-status column, values, the SET transaction checks and the data file
+// loader and writer.
+
+using SimOid = std::vector<uint32_t>;
+
+std::string simOidText(const SimOid &oid);
+// Parses a dotted numeric OID ("1.3.6.1" or ".1.3.6.1"); nullopt when malformed.
+std::optional<SimOid> simParseOid(const std::string &text);
+bool simOidStartsWith(const SimOid &oid, const SimOid &prefix);
+
+enum class SimType { Integer, OctetString, ObjectId, IpAddress, Counter32, Gauge32, TimeTicks, Counter64 };
+enum class SimAccess { NotAccessible, ReadOnly, ReadWrite, ReadCreate };
+enum class SimIndexKind { Integer, IpAddress, String, Mac };
+
+// SNMP error-status values the checks answer with (RFC 3416 numbering).
+enum SimError : int {
+    SimNoError = 0,
+    SimGenErr = 5,
+    SimNoAccess = 6,
+    SimWrongType = 7,
+    SimWrongLength = 8,
+    SimWrongValue = 10,
+    SimNoCreation = 11,
+    SimInconsistentValue = 12,
+    SimResourceUnavailable = 13,
+    SimNotWritable = 17,
+    SimInconsistentName = 18,
+};
+
+// Row-status values (RFC 2579).
+enum SimRowStatus : int {
+    SimActive = 1,
+    SimNotInService = 2,
+    SimNotReady = 3,
+    SimCreateAndGo = 4,
+    SimCreateAndWait = 5,
+    SimDestroy = 6,
+};
+
+struct SimValue
+{
+    SimValue() = default;
+    explicit SimValue(SimType valueType) : type(valueType) {}
+
+    SimType type = SimType::Integer;
+    long long integer = 0;            // Integer
+    unsigned long long unsignedValue = 0; // Counter32, Gauge32, TimeTicks, Counter64
+    std::string bytes;                // OctetString, IpAddress (4 octets)
+    SimOid oid;                       // ObjectId
+
+    bool operator==(const SimValue &other) const = default;
+};
+
+// A parse or consistency failure of one data line; the loader adds file and line.
+class SimDataError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SimTable;
+
+// What happens after a successful SET of a scalar to a given value.
+struct SimAction
+{
+    long long value = 0;
+    std::string kind;   // "clear" (empties a table) or "restart" (resets sysUpTime)
+    SimOid target;      // table entry for "clear"
+};
+
+struct SimObjectDef
+{
+    SimOid oid; // scalar: the instance OID (ending in .0); column: entry OID + column number
+    SimType type = SimType::Integer;
+    SimAccess access = SimAccess::ReadOnly;
+    std::optional<std::pair<long long, long long>> range;
+    std::optional<std::pair<size_t, size_t>> size;
+    std::vector<long long> enums;
+    std::optional<SimValue> defaultValue;
+    int indexPart = 0;     // column: 1-based index component that gives its value, 0 if none
+    bool uptime = false;   // value is the agent's up time in hundredths of a second
+    std::vector<SimAction> actions;
+    SimTable *table = nullptr;
+
+    bool readable() const { return access != SimAccess::NotAccessible; }
+    bool writable() const { return access == SimAccess::ReadWrite || access == SimAccess::ReadCreate; }
+};
+
+struct SimTable
+{
+    SimOid entry;
+    std::vector<SimIndexKind> indexKinds;
+    uint32_t statusColumn = 0; // 0: no row-status column
+    bool creatable = false;
+    bool persistent = true;    // saved to the state file
+    std::map<uint32_t, std::unique_ptr<SimObjectDef>> columns;
+    std::vector<uint32_t> columnOrder; // declaration order
+    std::set<SimOid> rows;             // index suffixes of the existing rows
+};
+
+struct SimCell
+{
+    const SimObjectDef *def = nullptr;
+    SimValue value;
+};
+
+// One variable binding of a SET request and the error the checks found for it.
+struct SimSetBinding
+{
+    SimOid oid;
+    SimValue value;
+    int error = SimNoError;
+};
+
+// Enough to take back an applied SET.
+struct SimUndo
+{
+    std::vector<std::pair<SimOid, std::optional<SimCell>>> cells;
+    std::vector<std::tuple<SimTable *, SimOid, bool>> rows; // table, index, existed before
+};
+
+class SimMib
+{
+public:
+    SimMib();
+
+    // Loads one data file (or every *.sim file of a directory, in name order).
+    // Throws SimDataError with "FILE:LINE: reason" on the first bad line.
+    void loadPath(const std::string &path);
+    // Processes the lines of one file; `name` is used in messages.
+    void loadText(const std::string &text, const std::string &name);
+
+    // Adds the 5-column benchmark table with `rows` rows under 1.3.6.1.4.1.32473.99.1.1.
+    void addBenchTable(unsigned rows);
+
+    // Writes the writable state (writable scalars, rows of persistent tables
+    // with a writable column) in the data format.
+    std::string stateText() const;
+
+    // Read access; nullptr when the instance does not exist or is not readable.
+    const SimCell *find(const SimOid &oid) const;
+    // First readable instance after `oid` (or at it when `inclusive`), within `limit`.
+    const std::pair<const SimOid, SimCell> *next(const SimOid &oid, bool inclusive, const SimOid &limit) const;
+    // Whether `oid` names a defined object (scalar or column) without being an instance of it.
+    bool isKnownObject(const SimOid &oid) const;
+    SimValue currentValue(const SimCell &cell) const;
+
+    // SET: per-binding checks (type, length, access, value), then the checks of
+    // the whole request (row creation and deletion), then apply and undo.
+    int checkBinding(const SimSetBinding &binding) const;
+    void checkRequest(std::vector<SimSetBinding> &bindings) const;
+    void apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo);
+    void undo(SimUndo &undo);
+
+    // Direct access for the port model and tests of the data.
+    bool setValue(const SimOid &oid, const SimValue &value);
+    void restartClock();
+    unsigned long long uptimeTicks() const;
+
+    std::vector<SimOid> registrationRoots() const;
+    size_t instanceCount() const { return m_cells.size(); }
+
+private:
+    void processLine(const std::vector<std::string> &tokens);
+    void declareScalar(const std::vector<std::string> &tokens);
+    void declareTable(const std::vector<std::string> &tokens);
+    void declareColumn(const std::vector<std::string> &tokens);
+    void addRowLine(const std::vector<std::string> &tokens);
+    void setLine(const std::vector<std::string> &tokens);
+    void clearLine(const std::vector<std::string> &tokens);
+    void parseAttributes(SimObjectDef &def, const std::vector<std::string> &tokens, size_t first, size_t last);
+
+    SimTable *tableOf(const SimOid &oid, uint32_t *column, SimOid *index) const;
+    SimTable *tableByEntry(const SimOid &entry) const;
+    const SimObjectDef *scalarDef(const SimOid &oid) const;
+    bool indexValid(const SimTable &table, const SimOid &index) const;
+    std::optional<SimValue> indexValue(const SimTable &table, const SimObjectDef &column, const SimOid &index) const;
+    bool rowComplete(const SimTable &table, const SimOid &index, const std::map<uint32_t, SimValue> &pending) const;
+    void createRow(SimTable &table, const SimOid &index, SimUndo *undo);
+    void destroyRow(SimTable &table, const SimOid &index, SimUndo *undo);
+    void putCell(const SimOid &oid, const SimCell &cell, SimUndo *undo);
+    void eraseCell(const SimOid &oid, SimUndo *undo);
+    void runActions(const SimObjectDef &def, const SimValue &value, SimUndo *undo);
+
+    std::map<SimOid, std::unique_ptr<SimObjectDef>> m_scalars;
+    std::map<SimOid, std::unique_ptr<SimTable>> m_tables;
+    std::map<SimOid, SimCell> m_cells;
+    std::chrono::steady_clock::time_point m_start;
+};
+
+// Value helpers shared with the agent glue and the option parser.
+std::string simTypeName(SimType type);
+std::optional<SimType> simParseType(const std::string &name, bool *displayString = nullptr);
+// Parses a value literal of the given type; throws SimDataError.
+SimValue simParseValue(SimType type, const std::string &text);
+std::string simValueText(const SimValue &value);
+// Checks a value against a definition's type, size, range and enumeration.
+int simCheckValue(const SimObjectDef &def, const SimValue &value);
+// Splits a line into tokens: whitespace separated, double-quoted strings kept
+// whole (with their quotes), "#" outside quotes starts a comment.
+std::vector<std::string> simTokenize(const std::string &line);

@@ -1,0 +1,265 @@
+// qsx-sim: the simulated Korvane QSX-5100-XT switch.
+
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+#include <net-snmp/agent/net-snmp-agent-includes.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "SimAgent.h"
+#include "SimMib.h"
+#include "SimOptions.h"
+#include "SimPorts.h"
+
+#ifndef QSX_SIM_DATA_DIR
+#define QSX_SIM_DATA_DIR "sim/data"
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int)
+{
+    g_stop = 1;
+}
+
+// A private directory for the agent library's persistent files, removed on exit.
+class PrivateDir
+{
+public:
+    PrivateDir()
+    {
+        const char *tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qsx-sim-XXXXXX";
+        if (char *made = mkdtemp(pattern.data()))
+            m_path = made;
+    }
+    ~PrivateDir()
+    {
+        if (!m_path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_path, ec);
+        }
+    }
+    const std::string &path() const { return m_path; }
+    // Persistence is off, so the library needs the directory only while it starts.
+    void removeNow()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+
+private:
+    std::string m_path;
+};
+
+bool saveState(const SimMib &mib, const std::string &path, std::string &error)
+{
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern = (dir / (target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) {
+        error = "cannot create a temporary file beside " + path;
+        return false;
+    }
+    const std::string text = mib.stateText();
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n <= 0)
+            break;
+        written += static_cast<size_t>(n);
+    }
+    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    std::error_code ec;
+    if (!ok) {
+        fs::remove(pattern, ec);
+        error = "cannot write " + pattern;
+        return false;
+    }
+    fs::rename(pattern, target, ec);
+    if (ec) {
+        fs::remove(pattern, ec);
+        error = "cannot replace " + path + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+void remember(const std::string &line)
+{
+    std::string copy = line;
+    netsnmp_config_remember(copy.data()); // the library keeps its own copy
+}
+
+void liveLinksTick(unsigned int, void *data)
+{
+    static_cast<SimPorts *>(data)->tick();
+}
+
+void wakeUp(unsigned int, void *)
+{
+    // Lets the main loop look at the stop flag regularly.
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    SimOptions options;
+    try {
+        options = simParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const SimOptionError &error) {
+        std::cerr << "qsx-sim: " << error.what() << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << simHelpText();
+        return 0;
+    }
+
+    auto mib = std::make_unique<SimMib>();
+    try {
+        if (options.dataPaths.empty())
+            options.dataPaths.push_back(QSX_SIM_DATA_DIR);
+        for (const auto &path : options.dataPaths)
+            mib->loadPath(path);
+        if (options.benchRows)
+            mib->addBenchTable(options.benchRows);
+        if (!options.statePath.empty()) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(options.statePath, ec))
+                throw SimDataError(options.statePath + ": the state file is a directory");
+            if (std::filesystem::exists(options.statePath, ec))
+                mib->loadPath(options.statePath);
+        }
+    } catch (const SimDataError &error) {
+        std::cerr << "qsx-sim: " << error.what() << "\n";
+        return 2;
+    }
+
+    PrivateDir privateDir;
+    if (privateDir.path().empty()) {
+        std::cerr << "qsx-sim: cannot create a private temporary directory\n";
+        return 1;
+    }
+    // Keep the agent library away from system files: no MIB files, no
+    // configuration from /etc/snmp or ~/.snmp, persistent files only in the
+    // private directory.
+    setenv("MIBS", "", 1);
+    setenv("MIBDIRS", privateDir.path().c_str(), 1);
+    setenv("SNMPCONFPATH", privateDir.path().c_str(), 1);
+    setenv("SNMP_PERSISTENT_DIR", privateDir.path().c_str(), 1);
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, privateDir.path().c_str());
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, privateDir.path().c_str());
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_LOAD_HOST_FILES, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, 0); // master
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_NO_ROOT_ACCESS, 1);
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_DONT_LOG_TCPWRAPPERS_CONNECTS, 1);
+    snmp_disable_log();
+    snmp_enable_stderrlog();
+
+    static char noSmux[] = "-smux";
+    add_to_init_list(noSmux);
+    init_agent("qsx-sim");
+
+    SimAgent agent(*mib);
+    if (const std::string error = agent.registerHandlers(); !error.empty()) {
+        std::cerr << "qsx-sim: " << error << "\n";
+        return 1;
+    }
+
+    if (!options.engineId.empty())
+        remember("exactEngineID 0x" + options.engineId);
+    remember("rocommunity " + options.readCommunity);
+    remember("rwcommunity " + options.writeCommunity);
+    for (const auto &user : options.users) {
+        std::string line = "createUser " + user.name;
+        if (!user.authProtocol.empty())
+            line += " " + user.authProtocol + " \"" + user.authPassword + "\"";
+        if (!user.privProtocol.empty())
+            line += " " + user.privProtocol + " \"" + user.privPassword + "\"";
+        remember(line);
+        remember("rwuser " + user.name + " " + user.level());
+    }
+
+    init_snmp("qsx-sim");
+
+    const std::string address = "udp:127.0.0.1:" + std::to_string(options.port);
+    netsnmp_transport *transport = netsnmp_transport_open_server("snmp", address.c_str());
+    if (!transport) {
+        std::cerr << "qsx-sim: cannot listen on " << address << "\n";
+        snmp_shutdown("qsx-sim");
+        return 1;
+    }
+    sockaddr_in bound{};
+    socklen_t boundLength = sizeof(bound);
+    if (getsockname(transport->sock, reinterpret_cast<sockaddr *>(&bound), &boundLength) != 0
+        || bound.sin_family != AF_INET) {
+        std::cerr << "qsx-sim: cannot read the bound address\n";
+        netsnmp_transport_free(transport);
+        snmp_shutdown("qsx-sim");
+        return 1;
+    }
+    if (!netsnmp_register_agent_nsap(transport)) {
+        std::cerr << "qsx-sim: cannot start the agent on " << address << "\n";
+        snmp_shutdown("qsx-sim");
+        return 1;
+    }
+
+    // Nothing is left behind even if the process is killed.
+    privateDir.removeNow();
+
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<SimPorts> ports;
+    if (options.liveLinks) {
+        const unsigned seed = options.seedGiven
+            ? options.seed
+            : static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+        ports = std::make_unique<SimPorts>(*mib, seed);
+        const unsigned interval = options.liveIntervalMs;
+        snmp_alarm_register_hr({static_cast<long>(interval / 1000), static_cast<long>(interval % 1000) * 1000},
+                               SA_REPEAT, liveLinksTick, ports.get());
+    }
+    snmp_alarm_register_hr({0, 250000}, SA_REPEAT, wakeUp, nullptr);
+
+    std::cout << "qsx-sim listening on udp:127.0.0.1:" << ntohs(bound.sin_port) << std::endl;
+
+    while (!g_stop)
+        agent_check_and_process(1);
+
+    int status = 0;
+    if (!options.statePath.empty()) {
+        std::string error;
+        if (!saveState(*mib, options.statePath, error)) {
+            std::cerr << "qsx-sim: " << error << "\n";
+            status = 1;
+        }
+    }
+    snmp_shutdown("qsx-sim");
+    return status;
+}

@@ -1,0 +1,618 @@
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "common/QsxSim.h"
+
+// The simulated switch seen from outside: net-snmp's command-line tools as an
+// independent client in v1, v2c and v3, plus start-up errors and bad datagrams.
+
+namespace {
+
+const QString sysDescr = QStringLiteral("1.3.6.1.2.1.1.1.0");
+const QString sysContact = QStringLiteral("1.3.6.1.2.1.1.4.0");
+const QString sysName = QStringLiteral("1.3.6.1.2.1.1.5.0");
+const QString sysLocation = QStringLiteral("1.3.6.1.2.1.1.6.0");
+const QString ifNumber = QStringLiteral("1.3.6.1.2.1.2.1.0");
+const QString ifDescr = QStringLiteral("1.3.6.1.2.1.2.2.1.2");
+const QString ifOperStatus = QStringLiteral("1.3.6.1.2.1.2.2.1.8");
+const QString ledStatus = QStringLiteral("1.3.6.1.4.1.32473.11.113.1.5.2.1.1.5.0");
+const QString rmonState = QStringLiteral("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.16.0");
+const QString stpVersion = QStringLiteral("1.3.6.1.4.1.32473.12.15.1.2.0");
+const QString authControl = QStringLiteral("1.0.8802.1.1.1.1.1.1.0");
+const QString trustedEntry = QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1");
+const QString trustedDeleteAll = QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.2.0");
+
+QString trusted(int column, int row)
+{
+    return QStringLiteral("%1.%2.%3").arg(trustedEntry).arg(column).arg(row);
+}
+
+// Hexadecimal text of a value printed with -Oqvx: no blanks, quotes or line breaks.
+QString compactHex(QString text)
+{
+    static const QRegularExpression noise(QStringLiteral("[\\s\"]"));
+    return text.remove(noise).toUpper();
+}
+
+QByteArray realGetRequest()
+{
+    // SNMPv2c GET of sysDescr.0 with community "tarnup".
+    return QByteArray::fromHex("302902010104067461726e7570a01c02040a0b0c0d020100020100300e300c06082b060102010101000500");
+}
+
+} // namespace
+
+class TestQsxSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void readSeededObjects_data();
+    void readSeededObjects();
+    void walkInterfaces_data();
+    void walkInterfaces();
+    void setReadsBack_data();
+    void setReadsBack();
+    void setErrors_data();
+    void setErrors();
+    void badBindingChangesNothing_data();
+    void badBindingChangesNothing();
+    void trustedHostCreateAndDestroy_data();
+    void trustedHostCreateAndDestroy();
+    void trustedHostCreateAndWait();
+    void deleteAllTrustedHosts();
+    void garbageDatagrams();
+
+    void malformedDataFile_data();
+    void malformedDataFile();
+    void malformedFileInDataDirectory();
+    void badOptions_data();
+    void badOptions();
+    void helpListsEveryOption();
+    void stateSurvivesRestart();
+    void communitiesAndUsersFromConfig();
+    void liveLinksKeepPanelAndIfTableInStep();
+    void benchTable();
+    void fixedEngineId();
+
+private:
+    QString getValue(const QStringList &credentials, const QString &oid);
+
+    QsxSim m_sim;
+};
+
+void TestQsxSim::initTestCase()
+{
+    QVERIFY2(m_sim.start(), qPrintable(m_sim.lastError()));
+}
+
+void TestQsxSim::cleanupTestCase()
+{
+    QCOMPARE(m_sim.stop(), 0);
+}
+
+QString TestQsxSim::getValue(const QStringList &credentials, const QString &oid)
+{
+    const auto result = m_sim.run(QStringLiteral("snmpget"), credentials + QStringList{QStringLiteral("-Oqv")}, {oid});
+    if (result.exitCode != 0)
+        return QStringLiteral("<error: %1>").arg(result.errorOutput.trimmed());
+    return result.output.trimmed();
+}
+
+void TestQsxSim::readSeededObjects_data()
+{
+    QTest::addColumn<QStringList>("credentials");
+    QTest::newRow("v1") << QsxSim::v1();
+    QTest::newRow("v2c") << QsxSim::v2c();
+    QTest::newRow("v3 MD5+DES") << QsxSim::v3Md5Des();
+    QTest::newRow("v3 SHA+AES") << QsxSim::v3ShaAes();
+    QTest::newRow("v3 authNoPriv") << QsxSim::v3AuthNoPriv();
+}
+
+void TestQsxSim::readSeededObjects()
+{
+    QFETCH(QStringList, credentials);
+    const auto result = m_sim.run(QStringLiteral("snmpget"), credentials + QStringList{QStringLiteral("-Oq")},
+                                  {sysDescr, ifNumber, rmonState, stpVersion, authControl});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = result.output.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines, (QStringList{
+                        QStringLiteral(".1.3.6.1.2.1.1.1.0 \"QSX-5100-XT Gigabit Ethernet Switch\""),
+                        QStringLiteral(".1.3.6.1.2.1.2.1.0 26"),
+                        QStringLiteral(".1.3.6.1.4.1.32473.11.113.1.5.2.1.2.16.0 3"),
+                        QStringLiteral(".1.3.6.1.4.1.32473.12.15.1.2.0 1"),
+                        QStringLiteral(".1.0.8802.1.1.1.1.1.1.0 2"),
+                    }));
+
+    // Front-panel LEDs: power green, console dark, port 1 up at 1G with traffic
+    // ("8202"), port 4 down ("0101"), combo position 25 green ("8203").
+    const auto led = m_sim.run(QStringLiteral("snmpget"), credentials + QStringList{QStringLiteral("-Oqvx")}, {ledStatus});
+    QCOMPARE(led.exitCode, 0);
+    const QString hex = compactHex(led.output);
+    QCOMPARE(hex.size(), 58 * 2);
+    QCOMPARE(hex.mid(0, 4), QStringLiteral("0200"));
+    QCOMPARE(hex.mid(4 * 1, 4), QStringLiteral("8202"));
+    QCOMPARE(hex.mid(4 * 4, 4), QStringLiteral("0101"));
+    QCOMPARE(hex.mid(4 * 25, 4), QStringLiteral("8203"));
+
+    const bool uptime = getValue(credentials, QStringLiteral("1.3.6.1.2.1.1.3.0")).contains(QLatin1Char(':'));
+    QVERIFY(uptime);
+}
+
+void TestQsxSim::walkInterfaces_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("credentials");
+    QTest::newRow("snmpwalk v1") << "snmpwalk" << QsxSim::v1();
+    QTest::newRow("snmpwalk v2c") << "snmpwalk" << QsxSim::v2c();
+    QTest::newRow("snmpbulkwalk v2c") << "snmpbulkwalk" << QsxSim::v2c();
+    QTest::newRow("snmpbulkwalk v3 MD5+DES") << "snmpbulkwalk" << QsxSim::v3Md5Des();
+    QTest::newRow("snmpwalk v3 SHA+AES") << "snmpwalk" << QsxSim::v3ShaAes();
+}
+
+void TestQsxSim::walkInterfaces()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, credentials);
+    const auto result = m_sim.run(tool, credentials + QStringList{QStringLiteral("-Oq")}, {ifDescr});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = result.output.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 26);
+    for (int port = 1; port <= 26; ++port) {
+        const QString name = port <= 24 ? QStringLiteral("Port %1").arg(port) : QStringLiteral("Port %1 (combo)").arg(port);
+        QCOMPARE(lines[port - 1], QStringLiteral(".%1.%2 \"%3\"").arg(ifDescr).arg(port).arg(name));
+    }
+
+    // The whole table: 22 columns of 26 rows, ending where the table ends.
+    const auto table = m_sim.run(tool, credentials + QStringList{QStringLiteral("-Oq")}, {QStringLiteral("1.3.6.1.2.1.2.2")});
+    QCOMPARE(table.exitCode, 0);
+    const QStringList rows = table.output.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), 22 * 26);
+    QVERIFY(rows.last().startsWith(QStringLiteral(".1.3.6.1.2.1.2.2.1.22.26 ")));
+}
+
+void TestQsxSim::setReadsBack_data()
+{
+    QTest::addColumn<QStringList>("write");
+    QTest::addColumn<QStringList>("read");
+    QTest::newRow("v1") << QsxSim::v1(QStringLiteral("kelvoss")) << QsxSim::v1();
+    QTest::newRow("v2c") << QsxSim::v2c(QStringLiteral("kelvoss")) << QsxSim::v2c();
+    QTest::newRow("v3 MD5+DES") << QsxSim::v3Md5Des() << QsxSim::v3ShaAes();
+    QTest::newRow("v3 SHA+AES") << QsxSim::v3ShaAes() << QsxSim::v3Md5Des();
+}
+
+void TestQsxSim::setReadsBack()
+{
+    QFETCH(QStringList, write);
+    QFETCH(QStringList, read);
+    const QString contact = QStringLiteral("noc %1").arg(QTest::currentDataTag());
+    const QString version = QString::number(QRandomGenerator::global()->bounded(3));
+    const auto result = m_sim.run(QStringLiteral("snmpset"), write,
+                                  {sysContact, QStringLiteral("s"), contact, stpVersion, QStringLiteral("i"), version});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errorOutput));
+    QCOMPARE(getValue(read, sysContact), QStringLiteral("\"%1\"").arg(contact));
+    QCOMPARE(getValue(read, stpVersion), version);
+}
+
+void TestQsxSim::setErrors_data()
+{
+    QTest::addColumn<QStringList>("credentials");
+    QTest::addColumn<QStringList>("binding");
+    QTest::addColumn<QString>("reason");
+
+    const QStringList v1 = QsxSim::v1(QStringLiteral("kelvoss"));
+    const QStringList v2c = QsxSim::v2c(QStringLiteral("kelvoss"));
+    const QString tooLong(256, QLatin1Char('x'));
+
+    QTest::newRow("read-only, v2c") << v2c << QStringList{sysDescr, "s", "x"} << "notWritable";
+    QTest::newRow("read-only, v3") << QsxSim::v3ShaAes() << QStringList{sysDescr, "s", "x"} << "notWritable";
+    QTest::newRow("read-only, v1") << v1 << QStringList{sysDescr, "s", "x"} << "noSuchName";
+    QTest::newRow("wrong type, v2c") << v2c << QStringList{sysContact, "i", "5"} << "wrongType";
+    QTest::newRow("wrong type, v3") << QsxSim::v3Md5Des() << QStringList{stpVersion, "s", "rstp"} << "wrongType";
+    QTest::newRow("wrong type, v1") << v1 << QStringList{sysContact, "i", "5"} << "badValue";
+    QTest::newRow("too long") << v2c << QStringList{sysName, "s", tooLong} << "wrongLength";
+    QTest::newRow("not in enumeration") << v2c << QStringList{rmonState, "i", "7"} << "wrongValue";
+    QTest::newRow("out of range") << v2c << QStringList{"1.3.6.1.4.1.32473.12.1.3.5.0", "i", "0"} << "wrongValue";
+    QTest::newRow("column of a missing row") << v2c << QStringList{trusted(2, 40), "a", "10.0.0.9"} << "noCreation";
+    QTest::newRow("row of a fixed table") << v2c << QStringList{"1.3.6.1.2.1.2.2.1.7.27", "i", "1"} << "noCreation";
+    QTest::newRow("unknown object") << v2c << QStringList{"1.3.6.1.4.1.32473.77.1.0", "i", "1"} << "noCreation";
+    QTest::newRow("createAndGo on an existing row") << v2c << QStringList{trusted(3, 1), "i", "4"} << "inconsistentValue";
+    QTest::newRow("active on a missing row") << v2c << QStringList{trusted(3, 41), "i", "1"} << "inconsistentValue";
+    QTest::newRow("createAndGo without the address") << v2c << QStringList{trusted(3, 42), "i", "4"}
+                                                     << "inconsistentValue";
+    QTest::newRow("row status notReady") << v2c << QStringList{trusted(3, 43), "i", "3"} << "wrongValue";
+}
+
+void TestQsxSim::setErrors()
+{
+    QFETCH(QStringList, credentials);
+    QFETCH(QStringList, binding);
+    QFETCH(QString, reason);
+    const QString before = getValue(QsxSim::v2c(), binding[0]);
+    const auto result = m_sim.run(QStringLiteral("snmpset"), credentials, binding);
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.errorOutput.contains(reason), qPrintable(result.errorOutput));
+    QVERIFY2(result.errorOutput.contains(QStringLiteral("Failed object: .") + binding[0]), qPrintable(result.errorOutput));
+    QCOMPARE(getValue(QsxSim::v2c(), binding[0]), before);
+}
+
+void TestQsxSim::badBindingChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("credentials");
+    QTest::addColumn<QStringList>("bindings");
+    QTest::addColumn<QString>("failed");
+
+    const QStringList newRow{trusted(2, 30), "a", "10.30.0.1", trusted(3, 30), "i", "4"};
+    QTest::newRow("v2c read-only last") << QsxSim::v2c(QStringLiteral("kelvoss"))
+                                        << (QStringList{sysContact, "s", "must not stay"} + newRow
+                                            + QStringList{sysDescr, "s", "x"})
+                                        << sysDescr;
+    QTest::newRow("v2c wrong type first") << QsxSim::v2c(QStringLiteral("kelvoss"))
+                                          << (QStringList{sysLocation, "i", "1", sysContact, "s", "must not stay"} + newRow)
+                                          << sysLocation;
+    QTest::newRow("v1 wrong value in the middle") << QsxSim::v1(QStringLiteral("kelvoss"))
+                                                  << (QStringList{sysContact, "s", "must not stay", rmonState, "i", "9"}
+                                                      + newRow)
+                                                  << rmonState;
+    QTest::newRow("v3 duplicate row creation") << QsxSim::v3ShaAes()
+                                               << (QStringList{sysContact, "s", "must not stay"} + newRow
+                                                   + QStringList{trusted(3, 1), "i", "4"})
+                                               << trusted(3, 1);
+}
+
+void TestQsxSim::badBindingChangesNothing()
+{
+    QFETCH(QStringList, credentials);
+    QFETCH(QStringList, bindings);
+    QFETCH(QString, failed);
+    const QString contact = getValue(QsxSim::v2c(), sysContact);
+    const auto rowBefore = m_sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c(), {trustedEntry});
+    const auto result = m_sim.run(QStringLiteral("snmpset"), credentials, bindings);
+    QVERIFY(result.exitCode != 0);
+    QVERIFY2(result.errorOutput.contains(QStringLiteral("Failed object: .") + failed), qPrintable(result.errorOutput));
+    QCOMPARE(getValue(QsxSim::v2c(), sysContact), contact);
+    QVERIFY(getValue(QsxSim::v2c(), trusted(3, 30)).contains(QStringLiteral("No Such Instance")));
+    QCOMPARE(m_sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c(), {trustedEntry}).output, rowBefore.output);
+}
+
+void TestQsxSim::trustedHostCreateAndDestroy_data()
+{
+    QTest::addColumn<QStringList>("credentials");
+    QTest::addColumn<int>("row");
+    QTest::newRow("v1") << QsxSim::v1(QStringLiteral("kelvoss")) << 7;
+    QTest::newRow("v2c") << QsxSim::v2c(QStringLiteral("kelvoss")) << 8;
+    QTest::newRow("v3 MD5+DES") << QsxSim::v3Md5Des() << 9;
+    QTest::newRow("v3 SHA+AES") << QsxSim::v3ShaAes() << 10;
+}
+
+void TestQsxSim::trustedHostCreateAndDestroy()
+{
+    QFETCH(QStringList, credentials);
+    QFETCH(int, row);
+    const auto created = m_sim.run(QStringLiteral("snmpset"), credentials,
+                                   {trusted(2, row), "a", QStringLiteral("10.1.2.%1").arg(row), trusted(4, row), "a",
+                                    "255.255.255.0", trusted(3, row), "i", "4"});
+    QVERIFY2(created.exitCode == 0, qPrintable(created.errorOutput));
+
+    const auto rowRead = m_sim.run(QStringLiteral("snmpget"), credentials + QStringList{QStringLiteral("-Oqv")},
+                                   {trusted(1, row), trusted(2, row), trusted(3, row), trusted(4, row)});
+    QCOMPARE(rowRead.exitCode, 0);
+    QCOMPARE(rowRead.output.trimmed().split(QLatin1Char('\n')),
+             (QStringList{QString::number(row), QStringLiteral("10.1.2.%1").arg(row), "1", "255.255.255.0"}));
+
+    const auto destroyed = m_sim.run(QStringLiteral("snmpset"), credentials, {trusted(3, row), "i", "6"});
+    QVERIFY2(destroyed.exitCode == 0, qPrintable(destroyed.errorOutput));
+    const auto walk = m_sim.run(QStringLiteral("snmpwalk"), credentials, {trustedEntry});
+    QCOMPARE(walk.exitCode, 0);
+    QVERIFY(!walk.output.isEmpty());
+    QVERIFY2(!walk.output.contains(QStringLiteral(".%1 ").arg(row)), qPrintable(walk.output));
+    for (int column = 1; column <= 4; ++column)
+        QVERIFY(getValue(QsxSim::v2c(), trusted(column, row)).contains(QStringLiteral("No Such Instance")));
+}
+
+void TestQsxSim::trustedHostCreateAndWait()
+{
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {trusted(3, 20), "i", "5"}).exitCode, 0);
+    QCOMPARE(getValue(QsxSim::v2c(), trusted(3, 20)), QStringLiteral("3")); // notReady: no address yet
+    QCOMPARE(getValue(QsxSim::v2c(), trusted(4, 20)), QStringLiteral("255.255.255.255"));
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {trusted(2, 20), "a", "10.20.0.1"}).exitCode, 0);
+    QCOMPARE(getValue(QsxSim::v2c(), trusted(3, 20)), QStringLiteral("2")); // notInService
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {trusted(3, 20), "i", "1"}).exitCode, 0);
+    QCOMPARE(getValue(QsxSim::v2c(), trusted(3, 20)), QStringLiteral("1"));
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {trusted(3, 20), "i", "6"}).exitCode, 0);
+    QVERIFY(getValue(QsxSim::v2c(), trusted(3, 20)).contains(QStringLiteral("No Such Instance")));
+}
+
+void TestQsxSim::deleteAllTrustedHosts()
+{
+    QsxSim sim;
+    QVERIFY2(sim.start(), qPrintable(sim.lastError()));
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), write, {trusted(2, 5), "a", "10.5.0.1", trusted(3, 5), "i", "4"}).exitCode,
+             0);
+    QCOMPARE(sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c(), {trusted(3, 0).chopped(2)}).output.count('\n'), 2);
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), write, {trustedDeleteAll, "i", "2"}).exitCode, 0);
+    const auto walk = sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c(), {trustedEntry});
+    QCOMPARE(walk.exitCode, 0);
+    QVERIFY2(!walk.output.contains(trustedEntry + QLatin1Char('.')), qPrintable(walk.output));
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::garbageDatagrams()
+{
+    QsxSim sim;
+    QVERIFY2(sim.start(), qPrintable(sim.lastError()));
+    QRandomGenerator random(20261213);
+    const QByteArray request = realGetRequest();
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 100; ++i) {
+            QByteArray junk(int(random.bounded(600)), Qt::Uninitialized);
+            for (auto &byte : junk)
+                byte = char(random.bounded(256));
+            sim.sendDatagram(junk);
+        }
+        for (int length = 0; length < request.size(); ++length)
+            sim.sendDatagram(request.left(length));
+        for (int i = 0; i < 100; ++i) {
+            QByteArray mutated = request;
+            mutated[int(random.bounded(mutated.size()))] = char(random.bounded(256));
+            sim.sendDatagram(mutated);
+        }
+        QThread::msleep(20);
+        QVERIFY(sim.isRunning());
+    }
+    const auto answer = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv", "-r", "3"}, {sysDescr});
+    QCOMPARE(answer.exitCode, 0);
+    QCOMPARE(answer.output.trimmed(), QStringLiteral("\"QSX-5100-XT Gigabit Ethernet Switch\""));
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::malformedDataFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    const QString table = QStringLiteral("table 1.3.6.1.4.1.32473.50.1.1 index=integer status=3 creatable\n"
+                                         "column 1.3.6.1.4.1.32473.50.1.1.1 integer ro index=1\n"
+                                         "column 1.3.6.1.4.1.32473.50.1.1.2 displaystring rc\n"
+                                         "column 1.3.6.1.4.1.32473.50.1.1.3 integer rc\n");
+    QTest::newRow("unknown keyword") << "# ok\nscaler 1.3.6.1.2.1.1.1.0 string ro \"x\"\n" << 2 << "unknown keyword";
+    QTest::newRow("bad integer") << "scalar 1.3.6.1.2.1.1.7.0 integer ro 12x\n" << 1 << "not a 32-bit integer";
+    QTest::newRow("integer too big") << "scalar 1.3.6.1.2.1.1.7.0 integer ro 2147483648\n" << 1 << "not a 32-bit integer";
+    QTest::newRow("unknown type") << "scalar 1.3.6.1.2.1.1.7.0 float ro 1\n" << 1 << "unknown type";
+    QTest::newRow("bad access") << "scalar 1.3.6.1.2.1.1.7.0 integer rx 1\n" << 1 << "bad access";
+    QTest::newRow("unterminated string") << "scalar 1.3.6.1.2.1.1.1.0 string ro \"abc\n" << 1 << "unterminated string";
+    QTest::newRow("bad OID") << "scalar 1.3.6..1.0 integer ro 1\n" << 1 << "not a valid object identifier";
+    QTest::newRow("outside the served subtrees") << "scalar 1.3.6.1.3.1.0 integer ro 1\n" << 1 << "outside the served";
+    QTest::newRow("duplicate scalar") << "scalar 1.3.6.1.2.1.1.7.0 integer ro 1\nscalar 1.3.6.1.2.1.1.7.0 integer ro 2\n"
+                                      << 2 << "overlaps";
+    QTest::newRow("value too long") << "scalar 1.3.6.1.2.1.1.5.0 string rw size=0..3 \"abcd\"\n" << 1 << "wrong length";
+    QTest::newRow("value not in enumeration") << "scalar 1.3.6.1.2.1.1.7.0 integer rw enum=1,2 3\n" << 1 << "wrong value";
+    QTest::newRow("odd hex digits") << "scalar 1.3.6.1.2.1.1.5.0 string ro 0x123\n" << 1 << "odd number";
+    QTest::newRow("bad IP address") << "scalar 1.3.6.1.2.1.4.20.0 ipaddress ro 10.0.0.256\n" << 1 << "not an IPv4 address";
+    QTest::newRow("missing value") << "scalar 1.3.6.1.2.1.1.5.0 string ro\n" << 1 << "expected: scalar";
+    QTest::newRow("column of an undeclared table") << "column 1.3.6.1.4.1.32473.50.1.1.2 integer ro\n" << 1
+                                                   << "undeclared table";
+    QTest::newRow("creatable without status") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer creatable\n" << 1
+                                              << "needs status=COLUMN";
+    QTest::newRow("too few row values") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\"\n" << 5
+                                        << "expected 2 values, found 1";
+    QTest::newRow("row index mismatch") << table + "row 1.3.6.1.4.1.32473.50.1.1 1.2 \"a\" 1\n" << 5
+                                        << "does not match the table's index";
+    QTest::newRow("stored createAndGo") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\" 4\n" << 5 << "stored row status";
+    QTest::newRow("duplicate row") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\" 1\nrow 1.3.6.1.4.1.32473.50.1.1 1 \"b\" 1\n"
+                                   << 6 << "given twice";
+    QTest::newRow("set of an unknown instance") << "set 1.3.6.1.2.1.1.4.0 \"x\"\n" << 1 << "unknown instance";
+    QTest::newRow("unknown attribute") << "scalar 1.3.6.1.2.1.1.7.0 integer ro colour=red 1\n" << 1 << "unknown attribute";
+    QTest::newRow("binary junk") << QString::fromLatin1("scalar 1.3.6.1.2.1.1.7.0 integer ro 1\n\x01\x02\x03\n") << 2
+                                 << "control character";
+}
+
+void TestQsxSim::malformedDataFile()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.sim"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toLatin1());
+    file.close();
+    const auto result = QsxSim::runSim({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), path});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.output.isEmpty(), qPrintable(result.output)); // never started listening
+    QVERIFY2(result.errorOutput.startsWith(QStringLiteral("qsx-sim: %1:%2: ").arg(path).arg(line)),
+             qPrintable(result.errorOutput));
+    QVERIFY2(result.errorOutput.contains(reason), qPrintable(result.errorOutput));
+}
+
+void TestQsxSim::malformedFileInDataDirectory()
+{
+    // A bad file after good ones refuses the whole start: no half-loaded MIB.
+    QTemporaryDir dir;
+    for (const auto &[name, text] : {std::pair{"10-good.sim", "scalar 1.3.6.1.2.1.1.5.0 string rw \"x\"\n"},
+                                     std::pair{"20-bad.sim", "\n\nrow 1.3.6.1.2.1.2.2.1 1 \"x\"\n"}}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const auto result = QsxSim::runSim({QStringLiteral("--data"), dir.path()});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.errorOutput.contains(dir.filePath(QStringLiteral("20-bad.sim:3: row of an undeclared table"))),
+             qPrintable(result.errorOutput));
+}
+
+void TestQsxSim::badOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"--colour"} << "unknown option --colour";
+    QTest::newRow("port out of range") << QStringList{"--port", "70000"} << "--port needs a number";
+    QTest::newRow("missing value") << QStringList{"--state"} << "--state needs a value";
+    QTest::newRow("IDEA privacy") << QStringList{"--user", "bob:MD5:password1:IDEA:password2"}
+                                  << "unsupported privacy protocol IDEA";
+    QTest::newRow("short password") << QStringList{"--user", "bob:SHA:short"} << "passwords must be 8 to 64";
+    QTest::newRow("quote in password") << QStringList{"--user", "bob:SHA:pass\"word1"} << "passwords must be 8 to 64";
+    QTest::newRow("blank in community") << QStringList{"--read-community", "a b"} << "--read-community must be";
+    QTest::newRow("same communities") << QStringList{"--write-community", "tarnup"} << "must differ";
+    QTest::newRow("missing data") << QStringList{"--data", "/nonexistent/qsx"} << "/nonexistent/qsx: cannot open";
+    QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/qsx.conf"} << "cannot open the configuration";
+}
+
+void TestQsxSim::badOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const auto result = QsxSim::runSim(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
+}
+
+void TestQsxSim::helpListsEveryOption()
+{
+    const auto result = QsxSim::runSim({QStringLiteral("--help")});
+    QCOMPARE(result.exitCode, 0);
+    for (const char *option : {"--port", "--data", "--state", "--read-community", "--write-community", "--user",
+                               "--no-default-users", "--config", "--engine-id", "--live-links", "--live-interval",
+                               "--seed", "--bench-table", "--help"})
+        QVERIFY2(result.output.contains(QLatin1String(option) + QLatin1Char(' ')), option);
+    QVERIFY(result.output.contains(QStringLiteral("simpriv")));
+}
+
+void TestQsxSim::stateSurvivesRestart()
+{
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("switch.state"));
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), write,
+                     {sysContact, "s", "kept \"quoted\"", trusted(2, 12), "a", "10.12.0.1", trusted(3, 12), "i", "4",
+                      trusted(3, 1), "i", "6", "1.3.6.1.2.1.2.2.1.7.3", "i", "2"})
+                 .exitCode,
+             0);
+    QCOMPARE(sim.stop(), 0);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("switch.state")});
+
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    const auto read = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv"},
+                              {sysContact, trusted(2, 12), trusted(3, 12), "1.3.6.1.2.1.2.2.1.7.3"});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.output.trimmed().split(QLatin1Char('\n')),
+             (QStringList{"\"kept \\\"quoted\\\"\"", "10.12.0.1", "1", "2"}));
+    QVERIFY(sim.run(QStringLiteral("snmpget"), QsxSim::v2c(), {trusted(3, 1)}).output.contains("No Such Instance"));
+    QCOMPARE(sim.stop(), 0);
+
+    // A damaged state file is refused like a data file.
+    QFile file(state);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("set 1.3.6.1.2.1.1.4.0 17\n");
+    file.close();
+    const auto refused = QsxSim::runSim({QStringLiteral("--state"), state});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.errorOutput.contains(state + QLatin1Char(':')), qPrintable(refused.errorOutput));
+}
+
+void TestQsxSim::communitiesAndUsersFromConfig()
+{
+    QTemporaryDir dir;
+    QFile config(dir.filePath(QStringLiteral("sim.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("# test switch\n"
+                 "read-community lab-ro\n"
+                 "write-community lab-rw   # comment\n"
+                 "user alice:SHA:alice-auth:AES:alice-priv\n"
+                 "user carol:MD5:carol-auth\n"
+                 "no-default-users\n");
+    config.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--config"), config.fileName()}), qPrintable(sim.lastError()));
+
+    const QStringList alice = QsxSim::v3("alice", "SHA", "alice-auth", "AES", "alice-priv");
+    const QStringList carol = QsxSim::v3("carol", "MD5", "carol-auth");
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), QsxSim::v2c("lab-ro"), {sysName}).exitCode, 0);
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c("lab-rw"), {sysName, "s", "lab"}).exitCode, 0);
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), alice, {sysName, "s", "alice"}).exitCode, 0);
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), carol + QStringList{"-Oqv"}, {sysName}).output.trimmed(),
+             QStringLiteral("\"alice\""));
+    // The defaults are gone.
+    QVERIFY(sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-r", "0"}, {sysName}).exitCode != 0);
+    QVERIFY(sim.run(QStringLiteral("snmpget"), QsxSim::v3ShaAes() + QStringList{"-r", "0"}, {sysName}).exitCode != 0);
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::liveLinksKeepPanelAndIfTableInStep()
+{
+    QsxSim sim;
+    QVERIFY2(sim.start({"--live-links", "--live-interval", "100", "--seed", "7"}), qPrintable(sim.lastError()));
+    auto snapshot = [&sim]() {
+        const auto led = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqvx"}, {ledStatus});
+        const auto oper = sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c() + QStringList{"-Oqv"}, {ifOperStatus});
+        return std::pair{compactHex(led.output), oper.output.trimmed().split(QLatin1Char('\n'))};
+    };
+    const auto first = snapshot();
+    QThread::msleep(700);
+    // Read while the links are steady: between two ticks both reads see one state.
+    std::pair<QString, QStringList> later;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        later = snapshot();
+        if (later == snapshot())
+            break;
+    }
+    QCOMPARE(later.first.size(), 116);
+    QCOMPARE(later.second.size(), 26);
+    QVERIFY(later.first != first.first);
+    for (int port = 1; port <= 26; ++port) {
+        const int offset = port <= 24 ? 2 * port : (port == 25 ? 50 : 54);
+        const bool ledUp = later.first.mid(offset * 2, 2) != QStringLiteral("01");
+        QCOMPARE(ledUp, later.second[port - 1] == QStringLiteral("1"));
+    }
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::benchTable()
+{
+    QsxSim sim;
+    QVERIFY2(sim.start({"--bench-table", "2000"}), qPrintable(sim.lastError()));
+    const auto walk = sim.run(QStringLiteral("snmpbulkwalk"), QsxSim::v2c() + QStringList{"-Oq", "-Cr50"},
+                              {QStringLiteral("1.3.6.1.4.1.32473.99.1.1")});
+    QCOMPARE(walk.exitCode, 0);
+    // The table is the end of the MIB: the walk ends with endOfMibView.
+    QStringList lines = walk.output.trimmed().split(QLatin1Char('\n'));
+    QVERIFY(lines.takeLast().contains(QStringLiteral("No more variables left in this MIB View")));
+    QCOMPARE(lines.size(), 5 * 2000);
+    QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.2.1234 \"bench-row-1234\"")));
+    QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.4.1234 10.0.4.210")));
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c("kelvoss"), {"1.3.6.1.4.1.32473.99.1.1.5.7", "i", "2"}).exitCode,
+             0);
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::fixedEngineId()
+{
+    QsxSim sim;
+    QVERIFY2(sim.start({"--engine-id", "800000000102030405"}), qPrintable(sim.lastError()));
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), QsxSim::v3ShaAes() + QStringList{"-e", "0x800000000102030405"}, {sysName})
+                 .exitCode,
+             0);
+    QVERIFY(sim.run(QStringLiteral("snmpget"), QsxSim::v3ShaAes() + QStringList{"-e", "0x800000000102030406", "-r", "0"},
+                    {sysName})
+                .exitCode
+            != 0);
+    QCOMPARE(sim.stop(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestQsxSim)
+#include "tst_qsxsim.moc"
