@@ -9,10 +9,6 @@ namespace {
 // Room of the value buffer, the terminating zero included.
 constexpr std::size_t kBufferSize = 4096;
 
-// A line longer than this cannot hold a key the module reads with a value
-// that fits the buffer; reading stops at it so that a huge file costs little.
-constexpr std::size_t kMaxLineLength = 1 << 20;
-
 std::string StripQuotes(const std::string &value)
 {
     if (value.size() >= 2) {
@@ -36,15 +32,25 @@ std::string KvIni::ReadString(const std::string &section, const std::string &key
     std::ifstream in(m_path, std::ios::binary);
     if (!in)
         return defaultValue;
+    std::string content(MaxFileSize, '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    return Lookup(content, section, key, defaultValue);
+}
 
+std::string KvIni::Lookup(const std::string &content, const std::string &section, const std::string &key,
+                          const std::string &defaultValue)
+{
     const std::string wantedSection = Trim(section);
     const std::string wantedKey = Trim(key);
     bool inSection = false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.size() > kMaxLineLength)
-            break;
-        const std::string text = Trim(line);
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos)
+            end = content.size();
+        const std::string text = Trim(content.substr(start, end - start));
+        start = end + 1;
         if (text.empty() || text.front() == ';')
             continue;
         if (text.front() == '[') {
