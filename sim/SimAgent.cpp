@@ -235,7 +235,6 @@ void SimAgent::handleSet(int mode, netsnmp_agent_request_info *info, netsnmp_req
         if (!m_txn.committed) {
             m_txn.committed = true;
             m_txn.undo = SimUndo();
-            m_changed = true;
         }
         break;
     case MODE_SET_UNDO:

@@ -25,16 +25,12 @@ public:
     static int handle(netsnmp_mib_handler_s *handler, netsnmp_handler_registration_s *registration,
                       netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
-    // True once a SET has changed the MIB since start.
-    bool changed() const { return m_changed; }
-
 private:
     void handleGet(netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
     void handleGetNext(netsnmp_handler_registration_s *registration, netsnmp_request_info_s *requests);
     void handleSet(int mode, netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
     SimMib &m_mib;
-    bool m_changed = false;
 
     // The SET request in progress: its bindings in arrival order across the
     // handler calls of one phase, checked and applied as a whole.

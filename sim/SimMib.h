@@ -171,8 +171,8 @@ public:
     void restartClock();
     unsigned long long uptimeTicks() const;
 
+    // The served subtrees that hold objects: one handler registration each.
     std::vector<SimOid> registrationRoots() const;
-    size_t instanceCount() const { return m_cells.size(); }
 
 private:
     void processLine(const std::vector<std::string> &tokens);

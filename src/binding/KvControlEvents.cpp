@@ -27,7 +27,7 @@ public:
         QObject::connect(edit, &QLineEdit::textChanged, this, [this] {
             // A copy: the handler may replace itself (for example by detaching).
             const KvEditHandler handler = change;
-            if (handler)
+            if (handler && Alive())
                 handler(m_edit);
         });
         edit->installEventFilter(this);
@@ -38,7 +38,7 @@ public:
         if (watched == m_edit && event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !KvExitHandlerBlocker::active()) {
+                && !KvExitHandlerBlocker::active() && Alive()) {
                 const KvEditHandler handler = exit;
                 if (handler)
                     handler(m_edit);
@@ -51,6 +51,10 @@ public:
     KvEditHandler exit;
 
 private:
+    // False once the edit's own destructor has run: a widget that loses the
+    // focus while it is being destroyed is no longer a line edit.
+    bool Alive() const { return qobject_cast<const QLineEdit *>(parent()) == m_edit; }
+
     QLineEdit *m_edit;
 };
 

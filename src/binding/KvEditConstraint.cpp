@@ -13,6 +13,7 @@
 struct KvEditConstraint::Item
 {
     QPointer<QLineEdit> control;
+    const QObject *identity = nullptr;  // the control's address, compared while it is being destroyed
     KvConstraintItem rule;
     CheckFunction check;
     QString lastAccepted;
@@ -122,6 +123,7 @@ void KvEditConstraint::AttachParsed(const KvConstraintItem &rule, QLineEdit *edi
     if (!item) {
         auto created = std::make_unique<Item>();
         created->control = edit;
+        created->identity = edit;
         created->savedChange = KvChangeHandler(edit);
         created->savedExit = KvExitHandler(edit);
         item = created.get();
@@ -130,7 +132,7 @@ void KvEditConstraint::AttachParsed(const KvConstraintItem &rule, QLineEdit *edi
         connect(edit, &QObject::destroyed, this, [this](QObject *gone) {
             m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
                                          [gone](const std::unique_ptr<Item> &i) {
-                                             return i->control.isNull() || i->control.data() == gone;
+                                             return i->control.isNull() || i->identity == gone;
                                          }),
                           m_items.end());
         });

@@ -558,12 +558,19 @@ void TestEditConstraint::destroyedConstraintLeavesEditsWorking()
     QVERIFY(m_boxes.calls().empty());
     QCOMPARE(m_beeps.count(), 0);
 
-    // And the other way round: an edit destroyed before the constraint.
+    // And the other way round: an edit destroyed before the constraint, even
+    // while it has the focus and a value that would fail.
     KvEditConstraint constraint(m_form.get(), true);
     auto *edit = new QLineEdit(m_form.get());
-    constraint.Attach("%i", edit);
+    edit->show();
+    constraint.Attach("%i{n1x5}", edit);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, "9");
     delete edit;
+    QCoreApplication::processEvents();
     QCOMPARE(constraint.Count(), 0);
+    QVERIFY(m_boxes.calls().empty());
 }
 
 void TestEditConstraint::ownerWindowParentsTheBox()

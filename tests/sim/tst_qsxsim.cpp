@@ -556,24 +556,24 @@ void TestQsxSim::communitiesAndUsersFromConfig()
 void TestQsxSim::liveLinksKeepPanelAndIfTableInStep()
 {
     QsxSim sim;
-    QVERIFY2(sim.start({"--live-links", "--live-interval", "100", "--seed", "7"}), qPrintable(sim.lastError()));
+    QVERIFY2(sim.start({"--live-links", "--live-interval", "300", "--seed", "7"}), qPrintable(sim.lastError()));
     auto snapshot = [&sim]() {
         const auto led = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqvx"}, {ledStatus});
         const auto oper = sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c() + QStringList{"-Oqv"}, {ifOperStatus});
         return std::pair{compactHex(led.output), oper.output.trimmed().split(QLatin1Char('\n'))};
     };
     const auto first = snapshot();
-    QThread::msleep(700);
-    // Read while the links are steady: between two ticks both reads see one state.
-    std::pair<QString, QStringList> later;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    std::pair<QString, QStringList> later = first;
+    QTRY_VERIFY_WITH_TIMEOUT((later = snapshot()).first != first.first, 10000);
+    // Compare the LEDs with the interface table in a steady moment: between
+    // two link changes two snapshots in a row agree.
+    for (int attempt = 0; attempt < 20; ++attempt) {
         later = snapshot();
         if (later == snapshot())
             break;
     }
     QCOMPARE(later.first.size(), 116);
     QCOMPARE(later.second.size(), 26);
-    QVERIFY(later.first != first.first);
     for (int port = 1; port <= 26; ++port) {
         const int offset = port <= 24 ? 2 * port : (port == 25 ? 50 : 54);
         const bool ledUp = later.first.mid(offset * 2, 2) != QStringLiteral("01");
