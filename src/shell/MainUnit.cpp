@@ -254,6 +254,9 @@ void TMainForm::FormActivate()
         return;
     m_activated = true;
     CreatePanel();
+    // The window opens centred on its screen, at its size with the panel.
+    if (QScreen *display = screen())
+        move(display->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     RefreshRmonState();
 }
 
