@@ -249,6 +249,16 @@ KvStartupPaths ReadStartupPaths()
     return paths;
 }
 
+void ApplyDefaultCommunities(KvConnectionSettings &settings)
+{
+    const std::string read = KvRegistry::ReadString(KvRegistryKeys::Module, KvRegistryKeys::ReadCommunityValue);
+    const std::string write = KvRegistry::ReadString(KvRegistryKeys::Module, KvRegistryKeys::WriteCommunityValue);
+    if (!read.empty())
+        settings.security.readCommunity = read;
+    if (!write.empty())
+        settings.security.writeCommunity = write;
+}
+
 KvViewerCommand BuildViewerCommand(const std::string &viewerSwitch, const std::string &extra,
                                    const KvLaunchTexts &texts)
 {

@@ -70,6 +70,12 @@ struct KvStartupPaths
 
 KvStartupPaths ReadStartupPaths();
 
+// The switch's factory communities are settings, not constants of the program:
+// values "ReadCommunity" and "WriteCommunity" of the module's registry key
+// replace the defaults of settings when present and not empty. The launch
+// switches "/R" and "/W" still win over both.
+void ApplyDefaultCommunities(KvConnectionSettings &settings);
+
 // Registry keys and names read at start-up.
 namespace KvRegistryKeys {
 inline constexpr const char *HelpPath = "\\SOFTWARE\\Korvane\\Modules\\HelpPath";
@@ -77,6 +83,9 @@ inline constexpr const char *HelpPathValue = "1.3.6.1.4.1.32473.10.113.5";
 inline constexpr const char *ExePath = "\\SOFTWARE\\Korvane\\Talmor5.1\\ExePath";
 inline constexpr const char *MibFile = "\\SOFTWARE\\Korvane\\Talmor5.1\\MibFile";
 inline constexpr const char *PathValue = "Path";
+inline constexpr const char *Module = "\\SOFTWARE\\Korvane\\Modules\\QSX-5100-XT";
+inline constexpr const char *ReadCommunityValue = "ReadCommunity";
+inline constexpr const char *WriteCommunityValue = "WriteCommunity";
 } // namespace KvRegistryKeys
 
 // The external table viewer's command: the program name and its arguments.

@@ -190,6 +190,7 @@ void TMainForm::Construct(const QStringList &arguments)
     CurrentDevice.security.version = KvSNMPVersion::V1;
 
     m_paths = ReadStartupPaths();
+    ApplyDefaultCommunities(CurrentDevice);
     LoadMessageCatalogues(m_paths.messageBaseDirectory);
 
     if (arguments.isEmpty()) {

@@ -60,6 +60,8 @@ private slots:
     void startupPaths_data();
     void startupPaths();
     void iniReader();
+    void defaultCommunitiesFromRegistry_data();
+    void defaultCommunitiesFromRegistry();
     void viewerCommandV3();
     void viewerCommandCommunities();
     void viewerArgumentsStayInert();
@@ -347,6 +349,42 @@ void TestLaunch::startupPaths()
     QCOMPARE(QString::fromStdString(paths.helpPath), help);
     QCOMPARE(QString::fromStdString(paths.messageBaseDirectory), messages);
     QCOMPARE(QString::fromStdString(paths.configDirectory), config);
+}
+
+void TestLaunch::defaultCommunitiesFromRegistry_data()
+{
+    QTest::addColumn<QByteArray>("registry");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("write");
+    const QByteArray both("[SOFTWARE\\Korvane\\Modules\\QSX-5100-XT]\nReadCommunity=site-r\nWriteCommunity=site-w\n");
+    QTest::newRow("no key: factory values") << QByteArray() << QStringList{"/I10.0.0.1"} << "tarnup" << "kelvoss";
+    QTest::newRow("key replaces both") << both << QStringList{"/I10.0.0.1"} << "site-r" << "site-w";
+    QTest::newRow("empty value keeps factory value")
+        << QByteArray("[SOFTWARE\\Korvane\\Modules\\QSX-5100-XT]\nReadCommunity=\nWriteCommunity=w2\n")
+        << QStringList{"/I10.0.0.1"} << "tarnup" << "w2";
+    QTest::newRow("launch switches win") << both << QStringList{"/I10.0.0.1", "/Rr9", "/Ww9"} << "r9" << "w9";
+}
+
+void TestLaunch::defaultCommunitiesFromRegistry()
+{
+    QFETCH(QByteArray, registry);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, read);
+    QFETCH(QString, write);
+    const QString file = m_dir->path() + "/registry.ini";
+    if (!registry.isEmpty())
+        WriteFile(file, registry);
+    qputenv(KvRegistry::FileVariable, file.toLocal8Bit());
+    KvConnectionSettings settings;
+    ApplyDefaultCommunities(settings);
+    qunsetenv(KvRegistry::FileVariable);
+    std::vector<std::string> list;
+    for (const QString &argument : arguments)
+        list.push_back(argument.toStdString());
+    ApplyLaunchArguments(list, m_conf.toStdString(), settings, m_texts);
+    QCOMPARE(QString::fromStdString(settings.security.readCommunity), read);
+    QCOMPARE(QString::fromStdString(settings.security.writeCommunity), write);
 }
 
 void TestLaunch::iniReader()
