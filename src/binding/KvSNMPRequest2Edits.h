@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,6 @@ class KvOptionList;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 // One variable (or a part of its packed value) bound to form controls.
