@@ -817,12 +817,16 @@ void SimMib::addRowLine(const std::vector<std::string> &tokens)
         throw SimDataError("expected " + std::to_string(valueColumns.size()) + " values, found "
                            + std::to_string(tokens.size() - 3));
     std::vector<std::pair<SimOid, SimCell>> cells;
+    std::vector<SimOid> absent;
     for (size_t i = 0; i < valueColumns.size(); ++i) {
         const std::string &text = tokens[3 + i];
         const SimObjectDef *def = table->columns[valueColumns[i]].get();
         if (text == "-") {
             if (valueColumns[i] == table->statusColumn)
                 throw SimDataError("the row status cannot be left out");
+            SimOid oid = def->oid;
+            oid.insert(oid.end(), index->begin(), index->end());
+            absent.push_back(oid);
             continue;
         }
         SimValue value = simParseValue(def->type, text);
@@ -838,6 +842,9 @@ void SimMib::addRowLine(const std::vector<std::string> &tokens)
     createRow(*table, *index, nullptr);
     for (auto &[oid, cell] : cells)
         m_cells[oid] = cell;
+    // "-": the column has no instance in this row, not even a default.
+    for (const SimOid &oid : absent)
+        m_cells.erase(oid);
 }
 
 void SimMib::setLine(const std::vector<std::string> &tokens)

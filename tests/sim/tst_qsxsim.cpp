@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
 
 // The simulated switch seen from outside: net-snmp's command-line tools as an
@@ -81,6 +82,7 @@ private slots:
     void communitiesAndUsersFromConfig();
     void liveLinksKeepPanelAndIfTableInStep();
     void benchTable();
+    void absentCellHasNoInstance();
     void fixedEngineId();
 
 private:
@@ -597,6 +599,30 @@ void TestQsxSim::benchTable()
     QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.4.1234 10.0.4.210")));
     QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c("kelvoss"), {"1.3.6.1.4.1.32473.99.1.1.5.7", "i", "2"}).exitCode,
              0);
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::absentCellHasNoInstance()
+{
+    // "-" in a row line leaves the column without an instance in that row,
+    // even for a read-only column that new rows would otherwise fill with 0.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("50-gaps.sim")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("table  1.3.6.1.4.1.32473.98.1.1 index=integer\n"
+               "column 1.3.6.1.4.1.32473.98.1.1.1 integer ro index=1\n"
+               "column 1.3.6.1.4.1.32473.98.1.1.2 integer ro\n"
+               "column 1.3.6.1.4.1.32473.98.1.1.3 integer ro\n"
+               "row 1.3.6.1.4.1.32473.98.1.1 1 5 -\n"
+               "row 1.3.6.1.4.1.32473.98.1.1 2 6 7\n");
+    file.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({"--data", KvTestPaths::sourceDir() + QStringLiteral("/sim/data"), "--data", dir.path()}),
+             qPrintable(sim.lastError()));
+    const auto walk = sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c() + QStringList{"-Oq"},
+                              {QStringLiteral("1.3.6.1.4.1.32473.98.1.1.3")});
+    QCOMPARE(walk.exitCode, 0);
+    QCOMPARE(walk.output.trimmed().split(QLatin1Char('\n')).first(), QStringLiteral(".1.3.6.1.4.1.32473.98.1.1.3.2 7"));
     QCOMPARE(sim.stop(), 0);
 }
 
