@@ -1,0 +1,402 @@
+#include "QsxCtlOptions.h"
+
+#include "snmp/KvSNMPVarDesc.h"
+#include "support/KvOptionList.h"
+#include "support/KvText.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool readUnsigned(const std::string &text, unsigned long long max, unsigned long long &value)
+{
+    if (text.empty() || text.size() > 20)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + unsigned(c - '0');
+        if (value > max)
+            return false;
+    }
+    return true;
+}
+
+std::string lower(std::string text)
+{
+    for (char &c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool readHex(std::string text, std::string &octets)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text = text.substr(2);
+    if (text.empty() || text.size() % 2 != 0 || text.size() > 64)
+        return false;
+    octets.clear();
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))
+            || !std::isxdigit(static_cast<unsigned char>(text[i + 1])))
+            return false;
+        octets += char(std::stoi(text.substr(i, 2), nullptr, 16));
+    }
+    return true;
+}
+
+bool readSyntax(const std::string &text, uint32_t &syntax)
+{
+    unsigned long long number = 0;
+    if (readUnsigned(text, 255, number)) {
+        syntax = uint32_t(number);
+        return true;
+    }
+    const KvOptionList &names = KvSyntaxNames();
+    const int index = names.IndexOfLabel(text);
+    if (index < 0)
+        return false;
+    syntax = uint32_t(names.numericValue(index));
+    return true;
+}
+
+bool readItem(const std::string &argument, bool withValue, QsxCtlItem &item, std::string &error)
+{
+    std::string left = argument;
+    if (withValue) {
+        const auto equals = argument.find('=');
+        if (equals == std::string::npos) {
+            error = "set needs OID:SYNTAX=VALUE, got \"" + argument + "\"";
+            return false;
+        }
+        left = argument.substr(0, equals);
+        item.value = argument.substr(equals + 1);
+    }
+    const auto colon = left.find(':');
+    if (colon == std::string::npos) {
+        error = "an OID needs a syntax code (OID:SYNTAX), got \"" + left.substr(0, 200) + "\"";
+        return false;
+    }
+    item.oid = left.substr(0, colon);
+    if (!item.oid.empty() && item.oid[0] == '.')
+        item.oid.erase(0, 1);
+    if (!readSyntax(left.substr(colon + 1), item.syntax)) {
+        error = "unknown syntax code \"" + left.substr(colon + 1, 50) + "\"";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseAgent(const std::string &text, KvSNMPDevice &device)
+{
+    device.port = 161;
+    if (text.empty())
+        return false;
+    std::string host = text;
+    std::string port;
+    if (text[0] == '[') {
+        const auto close = text.find(']');
+        if (close == std::string::npos)
+            return false;
+        host = text.substr(1, close - 1);
+        const std::string rest = text.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest[0] != ':')
+                return false;
+            port = rest.substr(1);
+            if (port.empty())
+                return false;
+        }
+    } else {
+        const auto first = text.find(':');
+        const auto last = text.rfind(':');
+        if (first != std::string::npos && first == last) {
+            host = text.substr(0, first);
+            port = text.substr(first + 1);
+            if (port.empty())
+                return false;
+        }
+        // Several colons without brackets: an IPv6 address without a port.
+    }
+    if (host.empty())
+        return false;
+    if (!port.empty()) {
+        unsigned long long number = 0;
+        if (!readUnsigned(port, 65535, number) || number == 0)
+            return false;
+        device.port = static_cast<unsigned short>(number);
+    }
+    device.address = host;
+    return true;
+}
+
+bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &options,
+                          std::string &error)
+{
+    options = QsxCtlOptions();
+    KvSNMPSecurity &security = options.settings.security;
+    bool levelGiven = false;
+    bool authGiven = false;
+    bool privGiven = false;
+    std::vector<std::string> positional;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return true;
+        }
+        if (arg == "--") {
+            positional.insert(positional.end(), args.begin() + long(i) + 1, args.end());
+            break;
+        }
+        if (arg.size() < 2 || arg[0] != '-' || !positional.empty()) {
+            positional.push_back(arg);
+            continue;
+        }
+        const char option = arg[1];
+        static const std::string withValue = "vculaAxXnEtr";
+        if (withValue.find(option) == std::string::npos) {
+            error = "unknown option -" + std::string(1, option);
+            return false;
+        }
+        std::string value;
+        if (arg.size() > 2) {
+            value = arg.substr(2);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
+        } else {
+            error = "option -" + std::string(1, option) + " needs a value";
+            return false;
+        }
+        switch (option) {
+        case 'v':
+            if (value == "1") {
+                security.version = KvSNMPVersion::V1;
+            } else if (value == "2c") {
+                security.version = KvSNMPVersion::V2c;
+            } else if (value == "3") {
+                security.version = KvSNMPVersion::V3;
+            } else {
+                error = "-v must be 1, 2c or 3";
+                return false;
+            }
+            break;
+        case 'c':
+            security.readCommunity = value;
+            security.writeCommunity = value;
+            break;
+        case 'u':
+            security.securityName = value;
+            break;
+        case 'l': {
+            const std::string l = lower(value);
+            if (l == "noauthnopriv" || l == "noauth" || l == "1")
+                security.securityLevel = KvSecurityLevel::NoAuthNoPriv;
+            else if (l == "authnopriv" || l == "auth" || l == "2")
+                security.securityLevel = KvSecurityLevel::AuthNoPriv;
+            else if (l == "authpriv" || l == "priv" || l == "3")
+                security.securityLevel = KvSecurityLevel::AuthPriv;
+            else {
+                error = "-l must be noAuthNoPriv, authNoPriv or authPriv";
+                return false;
+            }
+            levelGiven = true;
+            break;
+        }
+        case 'a': {
+            const std::string a = lower(value);
+            if (a == "md5")
+                security.authProtocol = KvAuthProtocol::HmacMD5;
+            else if (a == "sha" || a == "sha1" || a == "sha-1")
+                security.authProtocol = KvAuthProtocol::HmacSHA;
+            else if (a == "sha-224" || a == "sha224")
+                security.authProtocol = KvAuthProtocol::HmacSHA224;
+            else if (a == "sha-256" || a == "sha256")
+                security.authProtocol = KvAuthProtocol::HmacSHA256;
+            else if (a == "sha-384" || a == "sha384")
+                security.authProtocol = KvAuthProtocol::HmacSHA384;
+            else if (a == "sha-512" || a == "sha512")
+                security.authProtocol = KvAuthProtocol::HmacSHA512;
+            else {
+                error = "-a must be MD5, SHA, SHA-224, SHA-256, SHA-384 or SHA-512";
+                return false;
+            }
+            authGiven = true;
+            break;
+        }
+        case 'A':
+            security.authPassword = value;
+            break;
+        case 'x': {
+            const std::string x = lower(value);
+            if (x == "des")
+                security.privProtocol = KvPrivProtocol::DES;
+            else if (x == "3des")
+                security.privProtocol = KvPrivProtocol::TripleDES;
+            else if (x == "aes" || x == "aes128" || x == "aes-128")
+                security.privProtocol = KvPrivProtocol::AES128;
+            else if (x == "aes192" || x == "aes-192")
+                security.privProtocol = KvPrivProtocol::AES192;
+            else if (x == "aes256" || x == "aes-256")
+                security.privProtocol = KvPrivProtocol::AES256;
+            else if (x == "aes-192-c" || x == "aes192c")
+                security.privProtocol = KvPrivProtocol::AES192KeyExt3DES;
+            else if (x == "aes-256-c" || x == "aes256c")
+                security.privProtocol = KvPrivProtocol::AES256KeyExt3DES;
+            else if (x == "idea")
+                security.privProtocol = KvPrivProtocol::IDEA;
+            else {
+                error = "-x must be DES, 3DES, AES, AES-192, AES-256, AES-192-C, AES-256-C or IDEA";
+                return false;
+            }
+            privGiven = true;
+            break;
+        }
+        case 'X':
+            security.privPassword = value;
+            break;
+        case 'n':
+            options.settings.scope.contextName = value;
+            break;
+        case 'E':
+            if (!readHex(value, options.settings.scope.contextEngineID)) {
+                error = "-E needs the context engine ID in hexadecimal (up to 32 octets)";
+                return false;
+            }
+            break;
+        case 't': {
+            char *end = nullptr;
+            const double seconds = std::strtod(value.c_str(), &end);
+            if (value.empty() || *end != '\0' || !(seconds > 0) || seconds > 3600) {
+                error = "-t needs a number of seconds above 0 and up to 3600";
+                return false;
+            }
+            options.settings.timeout = uint32_t(std::lround(seconds * 100));
+            if (options.settings.timeout == 0)
+                options.settings.timeout = 1;
+            break;
+        }
+        case 'r': {
+            unsigned long long number = 0;
+            if (!readUnsigned(value, 20, number)) {
+                error = "-r needs a retry count from 0 to 20";
+                return false;
+            }
+            options.retries = int32_t(number);
+            break;
+        }
+        }
+    }
+
+    if (positional.size() < 2) {
+        error = "AGENT and COMMAND are required";
+        return false;
+    }
+    if (!ParseAgent(positional[0], options.settings.device)) {
+        error = "bad AGENT \"" + positional[0].substr(0, 200) + "\" (host, host:port or [IPv6]:port)";
+        return false;
+    }
+    options.command = positional[1];
+    if (options.command != "get" && options.command != "getnext" && options.command != "walk"
+        && options.command != "set") {
+        error = "unknown command \"" + options.command.substr(0, 50)
+            + "\" (get, getnext, walk or set)";
+        return false;
+    }
+    const std::size_t itemCount = positional.size() - 2;
+    if (itemCount == 0) {
+        error = options.command + " needs at least one OID:SYNTAX argument";
+        return false;
+    }
+    if (options.command == "walk" && itemCount != 1) {
+        error = "walk takes one OID:SYNTAX argument";
+        return false;
+    }
+    for (std::size_t i = 2; i < positional.size(); ++i) {
+        QsxCtlItem item;
+        if (!readItem(positional[i], options.command == "set", item, error))
+            return false;
+        options.items.push_back(item);
+    }
+
+    if (security.version == KvSNMPVersion::V3) {
+        security.securityModel = 3;
+        if (!levelGiven) {
+            security.securityLevel = security.privPassword.empty()
+                ? (security.authPassword.empty() ? KvSecurityLevel::NoAuthNoPriv
+                                                 : KvSecurityLevel::AuthNoPriv)
+                : KvSecurityLevel::AuthPriv;
+        }
+        if (security.securityLevel != KvSecurityLevel::NoAuthNoPriv && !authGiven)
+            security.authProtocol = KvAuthProtocol::HmacMD5;
+        if (security.securityLevel == KvSecurityLevel::AuthPriv && !privGiven)
+            security.privProtocol = KvPrivProtocol::DES;
+        if (security.securityName.empty()) {
+            error = "SNMPv3 needs a user name (-u)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string QsxCtlUsage()
+{
+    return R"USAGE(Usage: qsxctl [OPTIONS] AGENT COMMAND ARGS...
+
+Reads and writes managed objects of a QSX-5100-XT (or any SNMP agent) through
+the module's request engine and prints one line per value:
+
+    OID = text
+
+OID is dotted decimal without a leading dot; text is the value as the module's
+views show it for the given syntax (a missing INTEGER instance is "(NULL)").
+
+AGENT     host, host:port, [IPv6]:port or a bare IPv6 address (port 161)
+
+Commands (each ARG is an OID followed by ":" and a syntax code):
+  get OID:SYNTAX...          read the instances named
+  getnext OID:SYNTAX...      read the instance that follows each OID
+  walk OID:SYNTAX            read the subtree under OID, instance by instance
+  set OID:SYNTAX=VALUE...    write the instances in one request and print the
+                             values the agent answers with
+
+Syntax codes: a number or its name, for example 2 integer, 4 octetstr (hex
+text), 6 objectid, 64 ipaddress, 65 counter, 66 guage, 67 timeticks,
+70 counter64, 73 macaddress, 74 datetime, 76 displaystr, 77 ipv6address.
+
+Options (net-snmp's conventions; a value may follow the letter directly):
+  -v 1|2c|3        protocol version (default 1)
+  -c COMMUNITY     community for reads and writes (default: "tarnup" for
+                   reads, "kelvoss" for writes)
+  -u NAME          SNMPv3 user name
+  -l LEVEL         noAuthNoPriv, authNoPriv or authPriv (default: by the
+                   passwords given)
+  -a PROTOCOL      MD5, SHA, SHA-224, SHA-256, SHA-384, SHA-512 (default MD5)
+  -A PASSWORD      authentication password (8 characters at least)
+  -x PROTOCOL      DES, 3DES, AES, AES-192, AES-256, AES-192-C, AES-256-C,
+                   IDEA (default DES); 3DES and IDEA are not available with
+                   this SNMP library and fail with "Unsupported PrivProtocol"
+  -X PASSWORD      privacy password (8 characters at least)
+  -n NAME          SNMPv3 context name
+  -E ENGINEID      SNMPv3 context engine ID in hexadecimal
+  -t SECONDS       time-out of each attempt (default 1)
+  -r RETRIES       retries after a time-out (default 1)
+  -h, --help       this text
+
+Exit status: 0 success; 1 the request failed (the error text is printed on
+standard error, for example "(SNMPClass) SNMP request timed out!"); 2 bad
+usage. Passwords are never printed.
+
+Examples:
+  qsxctl -v 2c -c public 192.0.2.10 get 1.3.6.1.2.1.1.5.0:76
+  qsxctl -v 3 -u admin -l authPriv -a SHA -A authpass1 -x AES -X privpass1 \
+         [2001:db8::10]:161 walk 1.3.6.1.2.1.2.2.1.2:76
+  qsxctl -v 2c -c private 192.0.2.10 set 1.3.6.1.4.1.32473.12.1.2.6.0:2=5
+)USAGE";
+}

@@ -1,0 +1,638 @@
+#include "snmp/KvSNMPRequest.h"
+
+#include "snmp/KvNetSnmp.h"
+#include "snmp/KvSNMPConvert.h"
+#include "support/KvException.h"
+#include "support/KvExpression.h"
+#include "support/KvNumList.h"
+#include "support/KvOptionList.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int CodeNoSuchName = -102;
+constexpr int CodeOutOfRange = -12;
+
+enum class Command { Get, GetNext, Set };
+
+struct Answer
+{
+    int status = 0;
+    int errorIndex = 0;
+    KvSNMPDevice responder;
+    bool received = false;
+    std::vector<KvSNMPRequest::Binding> bindings;
+};
+
+// The PDU of an exchange; null with *status set when a binding cannot be
+// encoded (a bad OID text or value).
+netsnmp_pdu *buildPdu(Command command, const KvExchangeTarget &target,
+                      const std::vector<KvSNMPRequest::Binding> &bindings, int *status)
+{
+    const int type = command == Command::Get     ? SNMP_MSG_GET
+                     : command == Command::GetNext ? SNMP_MSG_GETNEXT
+                                                   : SNMP_MSG_SET;
+    netsnmp_pdu *pdu = KvNetSnmp::CreatePdu(type, target);
+    for (const KvSNMPRequest::Binding &b : bindings) {
+        if (!KvNetSnmp::AddBinding(pdu, b.oid, b.value)) {
+            oid name[MAX_OID_LEN];
+            size_t length = 0;
+            *status = KvNetSnmp::ParseOid(b.oid, name, &length) ? KvNetSnmp::StatusInvalidPdu
+                                                                : KvNetSnmp::StatusInvalidOid;
+            snmp_free_pdu(pdu);
+            return nullptr;
+        }
+    }
+    *status = KvNetSnmp::StatusOk;
+    return pdu;
+}
+
+Answer answerOf(int status, const netsnmp_pdu *response, const KvSNMPDevice &responder)
+{
+    Answer answer;
+    answer.status = status;
+    answer.responder = responder;
+    if (response) {
+        answer.received = true;
+        answer.errorIndex = static_cast<int>(response->errindex);
+        for (const netsnmp_variable_list *v = response->variables; v; v = v->next_variable)
+            answer.bindings.push_back({KvNetSnmp::OidToText(v->name, v->name_length),
+                                       KvNetSnmp::ValueOf(v)});
+    }
+    return answer;
+}
+
+// A failed exchange leaves the request's own OIDs (without values) in place;
+// an answer with fewer bindings than asked is completed the same way.
+std::vector<KvSNMPRequest::Binding> completed(const std::vector<KvSNMPRequest::Binding> &sent,
+                                              std::vector<KvSNMPRequest::Binding> answer,
+                                              bool received)
+{
+    if (!received)
+        answer.clear();
+    for (std::size_t i = answer.size(); i < sent.size(); ++i)
+        answer.push_back({sent[i].oid, KvSNMPValue::Null()});
+    return answer;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+KvSNMPRequest::KvSNMPRequest()
+    : timeout(CurrentDevice.timeout)
+    , device(CurrentDevice.device)
+    , scope(CurrentDevice.scope)
+    , security(CurrentDevice.security)
+{
+}
+
+KvSNMPRequest::~KvSNMPRequest()
+{
+    alive = false;
+    if (pending > 0 && QCoreApplication::instance()) {
+        // Let the pump deliver the outstanding answers, for at most 6 s.
+        QElapsedTimer clock;
+        clock.start();
+        QTimer wake;
+        wake.start(20);
+        while (pending > 0 && clock.elapsed() < 6000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // Answers that still come later must not reach this object.
+    for (uint64_t ticket : m_tickets)
+        KvNetSnmp::Abandon(ticket);
+}
+
+// ---- Overridable operations --------------------------------------------------
+
+std::string KvSNMPRequest::ExpandReferences(const std::string &text, bool quote, char marker)
+{
+    std::string result = text;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = result.find(marker, from);
+        if (at == std::string::npos)
+            break;
+        std::size_t end = at + 1;
+        while (end < result.size() && isDigit(result[end]))
+            ++end;
+        if (end == at + 1)
+            RaiseKvError(KvErr::BadSyntaxInExpression);
+        if (end - at - 1 > 9)
+            RaiseKvError(CodeOutOfRange);
+        const int row = std::stoi(result.substr(at + 1, end - at - 1));
+        if (row >= variables.Count())
+            RaiseKvError(CodeOutOfRange);
+        const std::string literal = ExpressionLiteral(row, quote);
+        result.replace(at, end - at, literal);
+        // Go on after the literal: a value that contains the marker is text,
+        // not another reference.
+        from = at + literal.size();
+    }
+    return result;
+}
+
+std::string KvSNMPRequest::DecodeIndex(int row, const std::string &suffix)
+{
+    return ::DecodeIndex(variables, row, suffix);
+}
+
+std::string KvSNMPRequest::EncodeIndex(int row)
+{
+    return ::EncodeIndex(variables, row);
+}
+
+void KvSNMPRequest::RenderValue(int row, const KvSNMPValue &value)
+{
+    ::RenderValue(variables.Row(row), value);
+}
+
+KvSNMPValue KvSNMPRequest::EncodeValue(int row)
+{
+    return ::EncodeValue(variables.Row(row));
+}
+
+void KvSNMPRequest::ApplyFormula(int row, bool afterRead)
+{
+    KvSNMPVarRow &r = variables.Row(row);
+    const std::string formula = afterRead ? r.readFormula : r.writeFormula;
+    if (formula.empty())
+        return;
+    const double result = EvaluateNumber(ExpandReferences(formula, false, '$'));
+    std::string text = FormulaResultText(r.syntax, result);
+    if (r.options)
+        text = r.options->ValueToLabel(text);
+    r.value = text;
+}
+
+bool KvSNMPRequest::Accepts(const std::string &condition)
+{
+    if (condition.empty())
+        return true;
+    return EvaluateCondition(ExpandReferences(condition, true, '$'));
+}
+
+bool KvSNMPRequest::ColumnEnded(const std::string &base, const std::string &cursor,
+                                const std::string &returned)
+{
+    if (!variables.IsTable())
+        return false;
+    if (returned.size() <= base.size())
+        return true;
+    if (returned.compare(0, base.size(), base) != 0 || returned[base.size()] != '.')
+        return true;
+    return returned == cursor;
+}
+
+// ---- Index rows and literals ------------------------------------------------
+
+std::string KvSNMPRequest::IndexSuffix()
+{
+    std::string suffix;
+    for (int k = 0; k < variables.indexCount && k < variables.Count(); ++k) {
+        const std::string part = EncodeIndex(k);
+        if (part.empty())
+            continue;
+        if (!suffix.empty())
+            suffix += '.';
+        suffix += part;
+    }
+    return suffix;
+}
+
+void KvSNMPRequest::SplitInstance(const std::string &suffix)
+{
+    std::string rest = suffix;
+    for (int k = 0; k < variables.indexCount && k < variables.Count(); ++k) {
+        if (rest.empty())
+            RaiseKvError(KvErr::BadKeyCount);
+        if (!variables.IsRead(k))
+            variables.Row(k).instance = variables.BaseOid(k) + '.' + suffix;
+        rest = DecodeIndex(k, rest);
+    }
+}
+
+std::string KvSNMPRequest::ExpressionLiteral(int row, bool quote) const
+{
+    return ::ExpressionLiteral(variables.Row(row), quote);
+}
+
+// ---- PDUs ---------------------------------------------------------------------
+
+std::vector<KvSNMPRequest::Binding> KvSNMPRequest::buildBindings(Mode mode, std::vector<int> *rows)
+{
+    std::vector<Binding> bindings;
+    if (rows)
+        rows->clear();
+    const int count = variables.Count();
+    switch (mode) {
+    case Mode::Start:
+        for (int i = 0; i < count; ++i) {
+            if (!variables.IsRead(i))
+                continue;
+            variables.Row(i).instance.clear();
+            bindings.push_back({variables.RequestOid(i), KvSNMPValue::Null()});
+            if (rows)
+                rows->push_back(i);
+        }
+        break;
+    case Mode::Next:
+        if (variables.kind == SVT_SV || variables.kind == MVT_SV)
+            RaiseKvError(KvErr::GetNextOnSingleValue);
+        if (!variables.IsTable())
+            RaiseKvError(KvErr::BadItemType);
+        for (int i = 0; i < count; ++i) {
+            if (!variables.IsRead(i))
+                continue;
+            bindings.push_back({variables.Row(i).instance, KvSNMPValue::Null()});
+            if (rows)
+                rows->push_back(i);
+        }
+        break;
+    case Mode::Set: {
+        if (variables.kind > MVT_UMV)
+            RaiseKvError(KvErr::BadItemType);
+        const std::string suffix = variables.IsTable() ? IndexSuffix() : std::string();
+        for (int i = 0; i < count; ++i) {
+            if (!variables.IsEditable(i) || variables.IsIndexRow(i))
+                continue;
+            bindings.push_back({variables.WriteOid(i, suffix), EncodeValue(i)});
+            if (rows)
+                rows->push_back(i);
+        }
+        break;
+    }
+    }
+    return bindings;
+}
+
+int KvSNMPRequest::readCommand() const
+{
+    if (variables.IsTable() || (variables.kind == MVT_SV && useGetNext))
+        return int(Command::GetNext);
+    return int(Command::Get);
+}
+
+KvSNMPError KvSNMPRequest::report(int status, int errorIndex, const KvSNMPDevice &responder)
+{
+    const KvMappedStatus mapped = MapLibraryStatus(status);
+    return reportCode(mapped.code, mapped.text, errorIndex, responder);
+}
+
+KvSNMPError KvSNMPRequest::reportCode(int code, const std::string &text, int errorIndex,
+                                      const KvSNMPDevice &responder)
+{
+    KvSNMPError error;
+    error.code = code;
+    error.text = text;
+    error.errorIndex = errorIndex;
+    error.responder = responder;
+    error.finished = true;
+    error.serial = ++errorSerial;
+    if (errorHook)
+        errorHook(error);
+    return error;
+}
+
+KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<Binding> &sent,
+                                                    const std::vector<Binding> &answer)
+{
+    ParseResult result;
+    const bool table = variables.IsTable();
+    std::size_t j = 0;
+    int readCount = 0;
+    int ended = 0;
+    std::string suffix;
+    bool suffixTaken = false;
+
+    for (int i = 0; i < variables.Count(); ++i) {
+        if (!variables.IsRead(i))
+            continue;
+        ++readCount;
+        KvSNMPVarRow &row = variables.Row(i);
+        const std::string base = variables.BaseOid(i);
+        if (j >= answer.size() || j >= sent.size()) {
+            // The rows changed while the answer was on its way: this row was
+            // not asked for.
+            if (table) {
+                ++ended;
+                row.value = KvNotDoneText;
+            } else {
+                RenderValue(i, KvSNMPValue::Null());
+            }
+            continue;
+        }
+        const Binding &binding = answer[j];
+        const std::string &asked = sent[j].oid;
+        ++j;
+        const std::string &returned = binding.oid;
+
+        if (code == CodeNoSuchName && table) {
+            // SNMPv1: the agent echoes the OID it has no successor for.
+            if (returned == asked)
+                result.endOfTable = true;
+            else
+                result.noSuchNameError = true;
+            result.walkOver = true;
+            return result;
+        }
+        if (ColumnEnded(base, row.instance, returned)) {
+            ++ended;
+            row.value = KvNotDoneText;
+            const std::string index = IndexSuffix();
+            row.instance = index.empty() ? returned : base + '.' + index;
+        } else {
+            RenderValue(i, binding.value);
+            row.instance = returned;
+            // The instance suffix comes from a column that is still inside
+            // its subtree.
+            if (!suffixTaken && returned.size() > base.size()) {
+                suffix = returned.substr(base.size() + 1);
+                suffixTaken = true;
+            }
+        }
+    }
+    if (table && ended == readCount) {
+        result.walkOver = true;
+        return result;
+    }
+    if (table)
+        SplitInstance(suffix);
+    for (int i = 0; i < variables.Count(); ++i)
+        ApplyFormula(i, true);
+    result.walkOver = !table;
+    return result;
+}
+
+void KvSNMPRequest::parseWriteBack(const std::vector<int> &rows, const std::vector<Binding> &answer)
+{
+    for (std::size_t j = 0; j < rows.size() && j < answer.size(); ++j) {
+        RenderValue(rows[j], answer[j].value);
+        variables.Row(rows[j]).instance = answer[j].oid;
+    }
+    for (int i = 0; i < variables.Count(); ++i)
+        ApplyFormula(i, true);
+}
+
+void KvSNMPRequest::selectColumns(const std::string &columns, const KvValueProvider *provider)
+{
+    if (columns.empty())
+        return;
+    KvNumList<int> list(',');
+    list.Parse(columns);
+    for (int i = 0; i < variables.Count(); ++i) {
+        KvSNMPVarRow &row = variables.Row(i);
+        const int position = list.IndexOf(i);
+        if (position < 0) {
+            row.access |= KvAccess::invalid;
+        } else {
+            row.access &= ~KvAccess::invalid;
+            if (provider)
+                row.value = provider->value(position);
+        }
+    }
+}
+
+// ---- Reads -----------------------------------------------------------------------
+
+bool KvSNMPRequest::ReadStep(bool first, bool &more)
+{
+    more = false;
+    if (variables.kind > MVT_UMV) {
+        reportCode(KvErr::BadItemType, ErrorText(KvErr::BadItemType), 0, device);
+        return false;
+    }
+    const std::vector<Binding> sent = buildBindings(first ? Mode::Start : Mode::Next, nullptr);
+    const KvExchangeTarget target{device, scope, security, timeout, retries};
+
+    int status = 0;
+    netsnmp_pdu *pdu = buildPdu(Command(readCommand()), target, sent, &status);
+    if (!pdu) {
+        report(status, 0, device);
+        return false;
+    }
+    netsnmp_pdu *response = nullptr;
+    KvSNMPDevice responder;
+    status = KvNetSnmp::SendSync(target, pdu, &response, &responder);
+    const Answer answer = answerOf(status, response, responder);
+    if (response)
+        snmp_free_pdu(response);
+
+    const int code = MapLibraryStatus(status).code;
+    const bool table = variables.IsTable();
+    if (code != 0 && !(code == CodeNoSuchName && table))
+        report(status, answer.errorIndex, answer.responder);
+
+    const ParseResult parsed =
+        parseRead(code, sent, completed(sent, answer.bindings, answer.received));
+    if (parsed.endOfTable)
+        return false;   // the walk is over; nothing to report
+    if (parsed.noSuchNameError) {
+        report(status, answer.errorIndex, answer.responder);
+        return false;
+    }
+    more = table && !parsed.walkOver && code == 0;
+    return code == 0;
+}
+
+bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void *owner)
+{
+    if (variables.kind > MVT_UMV) {
+        reportCode(KvErr::BadItemType, ErrorText(KvErr::BadItemType), 0, device);
+        return false;
+    }
+    auto sent = std::make_shared<std::vector<Binding>>(
+        buildBindings(first ? Mode::Start : Mode::Next, nullptr));
+    const KvExchangeTarget target{device, scope, security, timeout, retries};
+    int status = 0;
+    netsnmp_pdu *pdu = buildPdu(Command(readCommand()), target, *sent, &status);
+    if (!pdu) {
+        report(status, 0, device);
+        return false;
+    }
+    auto ticket = std::make_shared<uint64_t>(0);
+    status = KvNetSnmp::SendAsync(
+        target, pdu,
+        [this, sent, ticket, completion, owner](int st, netsnmp_pdu *response,
+                                                 const KvSNMPDevice &responder) {
+            m_tickets.erase(*ticket);
+            const Answer answer = answerOf(st, response, responder);
+            if (st == KvNetSnmp::StatusSessionDestroyed) {
+                --pending;
+                return;
+            }
+            KvSNMPError result;
+            const KvMappedStatus mapped = MapLibraryStatus(st);
+            result.code = mapped.code;
+            result.text = mapped.text;
+            result.errorIndex = answer.errorIndex;
+            result.responder = answer.responder;
+            const bool table = variables.IsTable();
+            if (result.code == 0 || (result.code == CodeNoSuchName && table)) {
+                try {
+                    const ParseResult parsed =
+                        parseRead(result.code, *sent,
+                                  completed(*sent, answer.bindings, answer.received));
+                    if (parsed.endOfTable) {
+                        const KvMappedStatus ok = MapLibraryStatus(0);
+                        result.code = ok.code;
+                        result.text = ok.text;
+                    }
+                    result.finished = parsed.walkOver || !table;
+                } catch (const KvException &e) {
+                    result.code = e.helpContext();
+                    result.text = e.what();
+                    result.finished = true;
+                }
+            } else {
+                result.finished = true;
+            }
+            if (result.code != 0)
+                ++errorSerial;
+            result.serial = errorSerial;
+            if (completion)
+                completion(owner, result, variables);
+            --pending;
+        },
+        ticket.get());
+    if (status != 0) {
+        report(status, 0, device);
+        return false;
+    }
+    m_tickets.insert(*ticket);
+    ++pending;
+    return true;
+}
+
+// ---- Writes --------------------------------------------------------------------
+
+bool KvSNMPRequest::Write(bool readBack, const std::string &columns,
+                          const KvValueProvider *provider, bool &more, KvSNMPError &error)
+{
+    more = false;
+    const KvSNMPVarList saved = variables;
+    std::vector<Binding> sent;
+    std::vector<int> rows;
+    try {
+        selectColumns(columns, provider);
+        for (int i = 0; i < variables.Count(); ++i)
+            ApplyFormula(i, false);
+        sent = buildBindings(Mode::Set, &rows);
+    } catch (...) {
+        variables = saved;
+        throw;
+    }
+    const KvExchangeTarget target{device, scope, security, timeout, retries};
+    int status = 0;
+    netsnmp_pdu *pdu = buildPdu(Command::Set, target, sent, &status);
+    netsnmp_pdu *response = nullptr;
+    KvSNMPDevice responder = device;
+    if (pdu) {
+        try {
+            status = KvNetSnmp::SendSync(target, pdu, &response, &responder);
+        } catch (...) {
+            variables = saved;
+            throw;
+        }
+    }
+    const Answer answer = answerOf(status, response, responder);
+    if (response)
+        snmp_free_pdu(response);
+    variables = saved;
+
+    if (status != 0) {
+        const KvMappedStatus mapped = MapLibraryStatus(status);
+        error.code = mapped.code;
+        error.text = mapped.text;
+        error.errorIndex = answer.errorIndex;
+        error.responder = answer.responder;
+        error.finished = true;
+        error.serial = ++errorSerial;
+        return false;
+    }
+    error = KvSNMPError();
+    error.text = MapLibraryStatus(0).text;
+    error.responder = answer.responder;
+    error.finished = true;
+    error.serial = errorSerial;
+    if (readBack)
+        parseWriteBack(rows, answer.bindings);
+    return true;
+}
+
+bool KvSNMPRequest::StartWrite(bool readBack, const std::string &columns,
+                               const KvValueProvider *provider, KvSNMPCompletion completion,
+                               void *owner)
+{
+    const KvSNMPVarList saved = variables;
+    auto rows = std::make_shared<std::vector<int>>();
+    std::vector<Binding> sent;
+    try {
+        selectColumns(columns, provider);
+        for (int i = 0; i < variables.Count(); ++i)
+            ApplyFormula(i, false);
+        sent = buildBindings(Mode::Set, rows.get());
+    } catch (...) {
+        variables = saved;
+        throw;
+    }
+    variables = saved;
+
+    const KvExchangeTarget target{device, scope, security, timeout, retries};
+    int status = 0;
+    netsnmp_pdu *pdu = buildPdu(Command::Set, target, sent, &status);
+    if (!pdu) {
+        report(status, 0, device);
+        return false;
+    }
+    auto ticket = std::make_shared<uint64_t>(0);
+    status = KvNetSnmp::SendAsync(
+        target, pdu,
+        [this, rows, ticket, readBack, completion, owner](int st, netsnmp_pdu *response,
+                                                           const KvSNMPDevice &responder) {
+            m_tickets.erase(*ticket);
+            if (st == KvNetSnmp::StatusSessionDestroyed) {
+                --pending;
+                return;
+            }
+            const Answer answer = answerOf(st, response, responder);
+            KvSNMPError result;
+            const KvMappedStatus mapped = MapLibraryStatus(st);
+            result.code = mapped.code;
+            result.text = mapped.text;
+            result.errorIndex = answer.errorIndex;
+            result.responder = answer.responder;
+            result.finished = true;
+            if (result.code == 0 && readBack) {
+                try {
+                    parseWriteBack(*rows, answer.bindings);
+                } catch (const KvException &e) {
+                    result.code = e.helpContext();
+                    result.text = e.what();
+                }
+            }
+            if (result.code != 0)
+                ++errorSerial;
+            result.serial = errorSerial;
+            if (completion)
+                completion(owner, result, variables);
+            --pending;
+        },
+        ticket.get());
+    if (status != 0) {
+        report(status, 0, device);
+        return false;
+    }
+    m_tickets.insert(*ticket);
+    ++pending;
+    return true;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "snmp/KvSNMPCatalogue.h"
+#include "snmp/KvSNMPSession.h"
+#include "snmp/KvSNMPValue.h"
+#include "snmp/KvSNMPVarList.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+// Supplies the values of the columns a write names: value(position) is the
+// text for the row at that position of the column list.
+class KvValueProvider
+{
+public:
+    virtual ~KvValueProvider() = default;
+    virtual std::string value(int position) const = 0;
+};
+
+// Called with the error record of a request that could not be sent or of a
+// synchronous read that failed.
+using KvSNMPErrorHook = std::function<void(const KvSNMPError &error)>;
+
+// Completion of an asynchronous read step or write: the owner given when it
+// was started, the outcome and the request's variable list.
+using KvSNMPCompletion =
+    std::function<void(void *owner, const KvSNMPError &result, KvSNMPVarList &variables)>;
+
+// Reads and writes one variable list on the managed agent: GET, a table walk
+// with GET-NEXT (one row per step), and SET, synchronously or asynchronously,
+// one exchange at a time. Copies CurrentDevice when constructed.
+class KvSNMPRequest
+{
+public:
+    KvSNMPRequest();
+    // Waits up to 6 s, processing events, for outstanding asynchronous answers.
+    virtual ~KvSNMPRequest();
+
+    KvSNMPRequest(const KvSNMPRequest &) = delete;
+    KvSNMPRequest &operator=(const KvSNMPRequest &) = delete;
+
+    // One synchronous GET or walk step; first starts at the columns' base
+    // OIDs. Returns ok; more is set when a table row was read and the caller
+    // should continue with first false. Failures go to errorHook (the SNMPv1
+    // end of a table ends the walk without one). Raises KvException for
+    // errors found before sending (-509, -510, -515, conversions).
+    bool ReadStep(bool first, bool &more);
+    // The same step sent asynchronously; false when it was not sent.
+    bool StartReadStep(bool first, KvSNMPCompletion completion, void *owner);
+
+    // One synchronous SET of all writable rows (columns: row numbers
+    // separated by "," or empty for all; provider: their values, or null).
+    // Returns ok; a failure fills error. With readBack the answer's values are
+    // stored in the written rows.
+    bool Write(bool readBack, const std::string &columns, const KvValueProvider *provider,
+               bool &more, KvSNMPError &error);
+    bool StartWrite(bool readBack, const std::string &columns, const KvValueProvider *provider,
+                    KvSNMPCompletion completion, void *owner);
+
+    // Instance suffix of the current table row: the index rows' components.
+    std::string IndexSuffix();
+    // Sets the index rows' values from an instance suffix; raises -514 when
+    // it runs out before the last index row.
+    void SplitInstance(const std::string &suffix);
+    std::string ExpressionLiteral(int row, bool quote) const;
+
+    // Overridable operations.
+    // Replaces each marker followed by a row number with that row's expression
+    // literal. Raises -513 for a marker without digits and -12 for a number
+    // that names no row.
+    virtual std::string ExpandReferences(const std::string &text, bool quote, char marker);
+    virtual std::string DecodeIndex(int row, const std::string &suffix);
+    virtual std::string EncodeIndex(int row);
+    virtual void RenderValue(int row, const KvSNMPValue &value);
+    virtual KvSNMPValue EncodeValue(int row);
+    virtual void ApplyFormula(int row, bool afterRead);
+    virtual bool Accepts(const std::string &condition);
+    virtual bool ColumnEnded(const std::string &base, const std::string &cursor,
+                             const std::string &returned);
+
+    KvSNMPErrorHook errorHook;
+    bool useGetNext = false;
+    uint32_t timeout = 100;     // hundredths of a second per attempt
+    int32_t retries = 1;
+    KvSNMPDevice device;
+    KvSNMPScope scope;
+    KvSNMPSecurity security;
+    KvSNMPVarList variables;
+    std::string rowFilter;
+    bool alive = true;
+    int32_t pending = 0;
+    uint64_t errorSerial = 0;
+
+    // A variable binding: OID text and value.
+    struct Binding
+    {
+        std::string oid;
+        KvSNMPValue value;
+    };
+
+private:
+    enum class Mode { Start, Next, Set };
+
+    struct ParseResult
+    {
+        bool walkOver = false;          // no further row
+        bool endOfTable = false;        // SNMPv1 noSuchName at the end of the table
+        bool noSuchNameError = false;   // noSuchName elsewhere
+    };
+
+    std::vector<Binding> buildBindings(Mode mode, std::vector<int> *rows);
+    ParseResult parseRead(int code, const std::vector<Binding> &sent,
+                          const std::vector<Binding> &answer);
+    void parseWriteBack(const std::vector<int> &rows, const std::vector<Binding> &answer);
+    void selectColumns(const std::string &columns, const KvValueProvider *provider);
+    // Error records: numbered, counted and handed to errorHook.
+    KvSNMPError report(int status, int errorIndex, const KvSNMPDevice &responder);
+    KvSNMPError reportCode(int code, const std::string &text, int errorIndex,
+                           const KvSNMPDevice &responder);
+    int readCommand() const;
+
+    std::set<uint64_t> m_tickets;
+};
