@@ -1,0 +1,383 @@
+#include "binding/KvSNMPRequest2Controls.h"
+
+#include "platform/KvPlatform.h"
+#include "support/KvException.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+constexpr const char *StopText = "Stop, SNMP Request is not active.";
+
+// Fills the tokens of a status template in one pass, so that a title or an
+// error text that contains a token is taken literally.
+std::string fillTemplate(const std::string &pattern, const std::string &error,
+                         const std::string &title, const std::string &time)
+{
+    static const std::string tokens[] = {"[ERROR]", "[VARLIST]", "[TIME]"};
+    const std::string *values[] = {&error, &title, &time};
+    std::string out;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        bool replaced = false;
+        if (pattern[i] == '[') {
+            for (int t = 0; t < 3; ++t) {
+                if (pattern.compare(i, tokens[t].size(), tokens[t]) == 0) {
+                    out += *values[t];
+                    i += tokens[t].size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            out += pattern[i++];
+    }
+    return out;
+}
+
+} // namespace
+
+KvSNMPRequest2Controls::KvSNMPRequest2Controls(QWidget *ownerWindow)
+    : m_ownerWindow(ownerWindow)
+{
+}
+
+KvSNMPRequest2Controls::~KvSNMPRequest2Controls()
+{
+    busy = false;
+    m_destroying = true;
+    request.alive = false;
+    // Let the outstanding answers reach this object while its members still
+    // exist (the hooks of derived classes are gone by now: the base ones run).
+    if (request.pending > 0 && QCoreApplication::instance()) {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer wake;
+        wake.start(20);
+        while (request.pending > 0 && clock.elapsed() < 6000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    m_guard.reset();
+}
+
+void KvSNMPRequest2Controls::SetStatusTarget(QPlainTextEdit *memo)
+{
+    statusTarget = memo;
+}
+
+void KvSNMPRequest2Controls::SetStatusTarget(QStatusBar *statusBar)
+{
+    statusTarget = statusBar;
+}
+
+void KvSNMPRequest2Controls::SetStatusPanel(QLabel *panel)
+{
+    statusTarget = panel;
+}
+
+void KvSNMPRequest2Controls::ShowStatus(const std::string &text)
+{
+    QWidget *target = statusTarget.data();
+    if (!target)
+        return;
+    std::string pattern = MessageTemplate(m_messageIndex);
+    const std::string &title = request.variables.title;
+    if (title.empty()) {
+        // Leave out the part that names the list: from just after [ERROR] up
+        // to and including the character after [VARLIST].
+        const std::size_t error = pattern.find("[ERROR]");
+        if (error != std::string::npos) {
+            const std::size_t from = error + 7;
+            const std::size_t list = pattern.find("[VARLIST]", from);
+            if (list != std::string::npos)
+                pattern.erase(from, std::min(pattern.size(), list + 10) - from);
+        }
+    }
+    const std::string time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString();
+    const QString line = QString::fromStdString(fillTemplate(pattern, text, title, time));
+
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        memo->appendPlainText(line);
+    else if (auto *bar = qobject_cast<QStatusBar *>(target))
+        bar->showMessage(line);
+    else if (auto *panel = qobject_cast<QLabel *>(target))
+        panel->setText(line);
+}
+
+void KvSNMPRequest2Controls::ShowMessage(const std::string &text)
+{
+    KvMessageBox(text, m_ownerWindow.data());
+}
+
+void KvSNMPRequest2Controls::ShowFailure(const std::string &text)
+{
+    if (statusTarget)
+        ShowStatus(text);
+    else
+        ShowMessage(text);
+}
+
+std::string KvSNMPRequest2Controls::ConditionText()
+{
+    if (associatedRequest && !condition.empty())
+        return associatedRequest->ExpandReferences(condition, true, '#');
+    return {};
+}
+
+bool KvSNMPRequest2Controls::RowAccepted()
+{
+    return request.Accepts(m_conditionText) && request.Accepts(request.rowFilter);
+}
+
+void KvSNMPRequest2Controls::AcceptRow()
+{
+    if (RowAccepted()) {
+        RowArrived();
+        ++rowCount;
+    }
+}
+
+// ---- Get -------------------------------------------------------------------------
+
+bool KvSNMPRequest2Controls::Get()
+{
+    if (asynchronous > 1)
+        return false;
+    bool ok = true;
+    m_messageIndex = 0;
+    try {
+        BeforeGet();
+        m_conditionText = ConditionText();
+        rowCount = 0;
+        busy = true;
+        if (asynchronous == 0) {
+            bool more = false;
+            if (request.variables.IsTable()) {
+                // A step that reads no row (the end of the table) is ok but
+                // has no row to show.
+                ok = request.ReadStep(true, more);
+                while (ok && more) {
+                    AcceptRow();
+                    ok = request.ReadStep(false, more);
+                }
+            } else {
+                ok = request.ReadStep(true, more);
+                if (ok)
+                    AcceptRow();
+            }
+            GetDone();
+            busy = false;
+            if (ok && statusTarget)
+                ShowStatus(ErrorText(KvErr::Ok));
+            return ok;
+        }
+        if (request.alive) {
+            std::weak_ptr<int> guard = m_guard;
+            const bool sent = request.StartReadStep(
+                true,
+                [guard](void *owner, const KvSNMPError &result, KvSNMPVarList &) {
+                    if (!guard.expired())
+                        static_cast<KvSNMPRequest2Controls *>(owner)->GetAnswer(result);
+                },
+                this);
+            if (sent)
+                return true;
+            ok = false;
+        }
+        busy = false;
+        return ok;
+    } catch (const KvException &) {
+        busy = false;
+        throw;
+    } catch (const std::exception &e) {
+        busy = false;
+        throw KvException(e.what());
+    }
+}
+
+void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
+{
+    // Runs inside the pump's callback: nothing may leave it as an exception.
+    try {
+        if (result.code != 0) {
+            busy = false;
+            m_messageIndex = 0;
+            if (onGetDone && !m_destroying)
+                onGetDone(*this, result);
+            else
+                ReportGetError(result);
+            return;
+        }
+        m_conditionText = ConditionText();
+        const bool table = request.variables.IsTable();
+        if (table && !result.finished) {
+            AcceptRow();
+            if (request.alive) {
+                std::weak_ptr<int> guard = m_guard;
+                const bool sent = request.StartReadStep(
+                    false,
+                    [guard](void *owner, const KvSNMPError &answer, KvSNMPVarList &) {
+                        if (!guard.expired())
+                            static_cast<KvSNMPRequest2Controls *>(owner)->GetAnswer(answer);
+                    },
+                    this);
+                if (!sent)
+                    busy = false;
+                return;
+            }
+            StopReport(result);
+            return;
+        }
+        if (!table)
+            AcceptRow();
+        GetDone();
+        busy = false;
+        if (statusTarget) {
+            m_messageIndex = 0;
+            ShowStatus(ErrorText(KvErr::Ok));
+            if (onGetDone && !m_destroying)
+                onGetDone(*this, result);
+        }
+    } catch (const std::exception &e) {
+        busy = false;
+        m_messageIndex = 0;
+        ShowFailure(e.what());
+    } catch (...) {
+        busy = false;
+        m_messageIndex = 0;
+        ShowFailure(ErrorText(KvErr::UnknownError));
+    }
+}
+
+void KvSNMPRequest2Controls::StopReport(const KvSNMPError &result)
+{
+    GetDone();
+    busy = false;
+    if (statusTarget) {
+        m_messageIndex = 0;
+        if (request.errorHook) {
+            KvSNMPError stop;
+            stop.code = 0;
+            stop.text = StopText;
+            stop.serial = ~uint64_t(0);
+            stop.finished = true;
+            stop.responder = result.responder;
+            request.errorHook(stop);
+        } else {
+            ShowStatus(StopText);
+        }
+    }
+    // A stopped walk still completes, so that an owner waiting for it learns
+    // that it ended; not while this object is being destroyed.
+    if (onGetDone && !m_destroying)
+        onGetDone(*this, result);
+}
+
+void KvSNMPRequest2Controls::ReportGetError(const KvSNMPError &error)
+{
+    m_messageIndex = 0;
+    ShowFailure(error.text);
+}
+
+// ---- Set -------------------------------------------------------------------------
+
+bool KvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::string &columns,
+                                 const KvValueProvider *provider)
+{
+    if (asynchronous > 1)
+        return false;
+    bool ok = true;
+    m_messageIndex = 1;
+    m_refreshAfterSet = refreshAfter;
+    try {
+        BeforeSet();
+        if (collect)
+            CollectValues();
+        busy = true;
+        if (asynchronous == 0) {
+            bool more = false;
+            KvSNMPError error;
+            ok = request.Write(false, columns, provider, more, error);
+            SetDone();
+            busy = false;
+            if (ok) {
+                if (!statusTarget)
+                    return true;
+                ShowStatus(ErrorText(KvErr::Ok));
+            } else {
+                // A failed write always gets a box, status target or not.
+                ShowMessage(error.text);
+            }
+            if (request.variables.IsTable() && m_refreshAfterSet)
+                Get();
+            return ok;
+        }
+        if (request.alive) {
+            std::weak_ptr<int> guard = m_guard;
+            const bool sent = request.StartWrite(
+                false, columns, provider,
+                [guard](void *owner, const KvSNMPError &result, KvSNMPVarList &) {
+                    if (!guard.expired())
+                        static_cast<KvSNMPRequest2Controls *>(owner)->SetAnswer(result);
+                },
+                this);
+            if (sent)
+                return true;
+            ok = false;
+        }
+        busy = false;
+        return ok;
+    } catch (const KvException &) {
+        busy = false;
+        throw;
+    } catch (const std::exception &e) {
+        busy = false;
+        throw KvException(e.what());
+    }
+}
+
+void KvSNMPRequest2Controls::SetAnswer(const KvSNMPError &result)
+{
+    try {
+        if (result.code != 0) {
+            busy = false;
+            m_messageIndex = 1;
+            if (onSetDone && !m_destroying)
+                onSetDone(*this, result);
+            else
+                ReportSetResult(result);
+            return;
+        }
+        SetDone();
+        busy = false;
+        m_messageIndex = 1;
+        if (onSetDone && !m_destroying)
+            onSetDone(*this, result);
+        else
+            ReportSetResult(result);
+        if (request.variables.IsTable() && m_refreshAfterSet && !m_destroying)
+            Get();
+    } catch (const std::exception &e) {
+        busy = false;
+        ShowFailure(e.what());
+    } catch (...) {
+        busy = false;
+        ShowFailure(ErrorText(KvErr::UnknownError));
+    }
+}
+
+void KvSNMPRequest2Controls::ReportSetResult(const KvSNMPError &error)
+{
+    m_messageIndex = 1;
+    if (error.code != 0 || !statusTarget)
+        ShowMessage(error.text);
+    else
+        ShowStatus(error.text);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "snmp/KvSNMPCatalogue.h"
+#include "snmp/KvSNMPRequest.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QStatusBar;
+
+// A request bound to the user interface: runs Get (read the list, walking
+// tables row by row) and Set (write it) synchronously or asynchronously on
+// its own request, calls the eight hooks around them, and reports results as
+// a status line, through the owner's completion function or in a message box.
+//
+// Status targets: a memo (QPlainTextEdit, the line is appended), a status bar
+// (QStatusBar, the line becomes its temporary message) or a status panel (a
+// QLabel, for example KvStatusPanels::Panel(i), the line becomes its text).
+class KvSNMPRequest2Controls
+{
+public:
+    // Receives the outcome of an asynchronous Get or Set instead of the
+    // default reporting; the function object carries its owner.
+    using Completion = std::function<void(KvSNMPRequest2Controls &sender, const KvSNMPError &result)>;
+
+    explicit KvSNMPRequest2Controls(QWidget *ownerWindow);
+    // Stops a running walk: the outstanding answer is still handled (with the
+    // base hooks), reports "Stop, SNMP Request is not active." and skips
+    // onGetDone, whose owner may be going away.
+    virtual ~KvSNMPRequest2Controls();
+
+    KvSNMPRequest2Controls(const KvSNMPRequest2Controls &) = delete;
+    KvSNMPRequest2Controls &operator=(const KvSNMPRequest2Controls &) = delete;
+
+    void SetStatusTarget(QPlainTextEdit *memo);
+    void SetStatusTarget(QStatusBar *statusBar);
+    void SetStatusPanel(QLabel *panel);
+    // Fills the Get or Set template (by MessageIndex) with text, the list's
+    // title and the time and writes it to the status target, if any.
+    void ShowStatus(const std::string &text);
+
+    // Reads the variable list. Asynchronous: true when sent (busy stays set
+    // until the last answer). Errors found before sending raise KvException.
+    bool Get();
+    // Writes the variable list (columns: row numbers separated by ",", empty
+    // for all); collect first takes the values from the controls.
+    bool Set(bool refreshAfter = true, bool collect = true, const std::string &columns = {},
+             const KvValueProvider *provider = nullptr);
+
+    QWidget *OwnerWindow() const { return m_ownerWindow; }
+    int MessageIndex() const { return m_messageIndex; }
+    bool RefreshAfterSet() const { return m_refreshAfterSet; }
+
+    KvSNMPRequest request;
+    Completion onGetDone;
+    Completion onSetDone;
+    uint8_t asynchronous = 1;       // 1 asynchronous, 0 synchronous, other: Get/Set do nothing
+    bool busy = false;
+    int32_t rowCount = 0;
+    QPointer<QWidget> statusTarget;
+    KvSNMPRequest *associatedRequest = nullptr;  // supplies "#" references of condition
+    std::string condition;
+
+protected:
+    // The hooks, in their fixed order.
+    virtual void BeforeGet() {}
+    virtual void BeforeSet() {}
+    virtual void RowArrived() {}
+    virtual void CollectValues() {}
+    virtual void ReportGetError(const KvSNMPError &error);
+    virtual void ReportSetResult(const KvSNMPError &error);
+    virtual void GetDone() {}
+    virtual void SetDone() {}
+
+    // A message box with the application title, parented by the owner window.
+    void ShowMessage(const std::string &text);
+    void SetMessageIndex(int index) { m_messageIndex = index; }
+
+private:
+    std::string ConditionText();
+    bool RowAccepted();
+    void GetAnswer(const KvSNMPError &result);
+    void SetAnswer(const KvSNMPError &result);
+    void AcceptRow();
+    void ShowFailure(const std::string &text);
+    void StopReport(const KvSNMPError &result);
+
+    QPointer<QWidget> m_ownerWindow;
+    int m_messageIndex = 0;
+    bool m_refreshAfterSet = true;
+    bool m_destroying = false;
+    std::string m_conditionText;
+    // Answers check it: once it is gone they no longer reach this object.
+    std::shared_ptr<int> m_guard = std::make_shared<int>(0);
+};
