@@ -7,6 +7,7 @@
 #include "views/catalogue/KvMainMenu.h"
 #include "views/catalogue/KvViewCatalogue.h"
 #include "views/catalogue/KvViewOptionSets.h"
+#include "views/catalogue/KvViewRequest.h"
 
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void captions_data();
     void captions();
     void listing();
+    void portListText_data();
+    void portListText();
 };
 
 void TestViewCatalogue::menuShape()
@@ -299,6 +302,25 @@ void TestViewCatalogue::listing()
         if (line.contains("\tV\t\tenabled"))
             ++enabledViews;
     QCOMPARE(enabledViews, int(KvViewCatalogue().size()));
+}
+
+void TestViewCatalogue::portListText_data()
+{
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ranges") << "EA" << "1-3,5,7[EA]";
+    QTest::newRow("run to the end") << "E3" << "1-3,7-8[E3]";
+    QTest::newRow("last bit only") << "0001" << "16[0001]";
+    QTest::newRow("none") << "0000" << "0[0000]";
+    QTest::newRow("empty") << "" << "0[]";
+    QTest::newRow("across octets") << "01C0" << "8-10[01C0]";
+}
+
+void TestViewCatalogue::portListText()
+{
+    QFETCH(QString, hex);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(KvPortListText(hex.toStdString(), true)), text);
 }
 
 QTEST_GUILESS_MAIN(TestViewCatalogue)
