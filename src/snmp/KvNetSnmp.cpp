@@ -533,6 +533,7 @@ bool InitLibrary(const std::string &persistentDir)
     snmp_register_callback(SNMP_CALLBACK_LIBRARY, SNMP_CALLBACK_LOGGING, logCallback, nullptr);
     snmp_enable_calllog();
     init_snmp("kvsnmp");
+    std::atexit(ShutdownLibrary);
     set_exact_engineID(reinterpret_cast<const u_char *>(KvEngineID), std::strlen(KvEngineID));
     g_ready = true;
     return true;
@@ -951,6 +952,16 @@ void CloseAllSessions()
     }
     g_sessions.clear();
     g_closing = false;
+}
+
+void ShutdownLibrary()
+{
+    if (!g_ready)
+        return;
+    CloseAllSessions();
+    g_pending.clear();
+    snmp_shutdown("kvsnmp");
+    g_ready = false;
 }
 
 } // namespace KvNetSnmp

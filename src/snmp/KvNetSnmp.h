@@ -114,4 +114,7 @@ std::size_t OutstandingCount();
 // Closes every library session (the outstanding exchanges complete with -8).
 void CloseAllSessions();
 
+// Closes the sessions and releases the library (runs at process exit).
+void ShutdownLibrary();
+
 } // namespace KvNetSnmp

@@ -98,18 +98,21 @@ KvSNMPRequest::KvSNMPRequest()
 KvSNMPRequest::~KvSNMPRequest()
 {
     alive = false;
-    if (pending > 0 && QCoreApplication::instance()) {
+    // A completion that is running now (and may be what destroys this
+    // request) is not waited for.
+    if (pending - m_running > 0 && QCoreApplication::instance()) {
         // Let the pump deliver the outstanding answers, for at most 6 s.
         QElapsedTimer clock;
         clock.start();
         QTimer wake;
         wake.start(20);
-        while (pending > 0 && clock.elapsed() < 6000)
+        while (pending - m_running > 0 && clock.elapsed() < 6000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     // Answers that still come later must not reach this object.
     for (uint64_t ticket : m_tickets)
         KvNetSnmp::Abandon(ticket);
+    *m_gone = true;
 }
 
 // ---- Overridable operations --------------------------------------------------
@@ -462,8 +465,8 @@ bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void 
     auto ticket = std::make_shared<uint64_t>(0);
     status = KvNetSnmp::SendAsync(
         target, pdu,
-        [this, sent, ticket, completion, owner](int st, netsnmp_pdu *response,
-                                                 const KvSNMPDevice &responder) {
+        [this, gone = m_gone, sent, ticket, completion, owner](int st, netsnmp_pdu *response,
+                                                                const KvSNMPDevice &responder) {
             m_tickets.erase(*ticket);
             const Answer answer = answerOf(st, response, responder);
             if (st == KvNetSnmp::StatusSessionDestroyed) {
@@ -499,8 +502,13 @@ bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void 
             if (result.code != 0)
                 ++errorSerial;
             result.serial = errorSerial;
-            if (completion)
+            if (completion) {
+                ++m_running;
                 completion(owner, result, variables);
+                if (*gone)
+                    return;     // the completion destroyed the request
+                --m_running;
+            }
             --pending;
         },
         ticket.get());
@@ -597,8 +605,8 @@ bool KvSNMPRequest::StartWrite(bool readBack, const std::string &columns,
     auto ticket = std::make_shared<uint64_t>(0);
     status = KvNetSnmp::SendAsync(
         target, pdu,
-        [this, rows, ticket, readBack, completion, owner](int st, netsnmp_pdu *response,
-                                                           const KvSNMPDevice &responder) {
+        [this, gone = m_gone, rows, ticket, readBack, completion, owner](
+            int st, netsnmp_pdu *response, const KvSNMPDevice &responder) {
             m_tickets.erase(*ticket);
             if (st == KvNetSnmp::StatusSessionDestroyed) {
                 --pending;
@@ -623,8 +631,13 @@ bool KvSNMPRequest::StartWrite(bool readBack, const std::string &columns,
             if (result.code != 0)
                 ++errorSerial;
             result.serial = errorSerial;
-            if (completion)
+            if (completion) {
+                ++m_running;
                 completion(owner, result, variables);
+                if (*gone)
+                    return;     // the completion destroyed the request
+                --m_running;
+            }
             --pending;
         },
         ticket.get());

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -123,4 +124,6 @@ private:
     int readCommand() const;
 
     std::set<uint64_t> m_tickets;
+    int m_running = 0;                                          // completions running now
+    std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);  // set when destroyed
 };

@@ -18,6 +18,7 @@ SnmpEventProcessor::SnmpEventProcessor(QObject *parent)
 {
     if (!g_instance)
         g_instance = this;
+    m_clock.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SnmpEventProcessor::handleTimeouts);
@@ -52,6 +53,7 @@ void SnmpEventProcessor::Stop()
 {
     m_active = false;
     m_timer.stop();
+    m_deadline = -1;
     for (Watched &w : m_sessions)
         w.notifier->setEnabled(false);
 }
@@ -72,7 +74,7 @@ void SnmpEventProcessor::removeSession(void *session)
     if (it == m_sessions.end())
         return;
     it->notifier->setEnabled(false);
-    it->notifier->deleteLater();
+    delete it->notifier;
     m_sessions.erase(it);
 }
 
@@ -85,6 +87,8 @@ void SnmpEventProcessor::readSession(void *session, int socket)
     snmp_sess_read2(session, &fds);
     netsnmp_large_fd_set_cleanup(&fds);
     rearm();
+    // Called from the event loop: answers that just arrived are delivered now.
+    deliver();
 }
 
 void SnmpEventProcessor::handleTimeouts()
@@ -95,7 +99,9 @@ void SnmpEventProcessor::handleTimeouts()
         sessions.push_back(w.session);
     for (void *s : sessions)
         snmp_sess_timeout(s);
+    m_deadline = -1;
     rearm();
+    deliver();
 }
 
 void SnmpEventProcessor::rearm()
@@ -119,9 +125,15 @@ void SnmpEventProcessor::rearm()
             bestMs = ms;
     }
     if (bestMs < 0) {
-        m_timer.stop();
+        // Nothing outstanding; a timer that is still set only wakes us once.
         return;
     }
+    // A timer that fires earlier than needed is harmless (the next run
+    // re-reads the library's time); restarting it for every exchange is not.
+    const qint64 deadline = m_clock.elapsed() + bestMs;
+    if (m_timer.isActive() && m_deadline >= 0 && m_deadline <= deadline)
+        return;
+    m_deadline = deadline;
     m_timer.start(static_cast<int>(std::min<long>(bestMs, INT_MAX)));
 }
 
@@ -136,12 +148,17 @@ void SnmpEventProcessor::scheduleDelivery()
     if (m_deliveryScheduled || !m_active)
         return;
     m_deliveryScheduled = true;
-    QMetaObject::invokeMethod(this, &SnmpEventProcessor::deliver, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_deliveryScheduled = false;
+            deliver();
+        },
+        Qt::QueuedConnection);
 }
 
 void SnmpEventProcessor::deliver()
 {
-    m_deliveryScheduled = false;
     // One at a time from the front: a completion may run a nested event loop
     // that delivers the next ones.
     while (m_active && !m_queue.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -62,6 +63,8 @@ private:
 
     std::vector<Watched> m_sessions;
     QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_deadline = -1;     // when m_timer fires, on m_clock; -1 when not set
     std::deque<std::function<void()>> m_queue;
     bool m_deliveryScheduled = false;
     bool m_active = false;
