@@ -1,0 +1,286 @@
+#include "panel/PanelQSX6120FormUnit.h"
+
+// KvSNMPRequest2Edits.h needs the complete list view class.
+#include <QTreeWidget>
+
+#include "binding/KvSNMPRequest2Edits.h"
+#include "binding/KvSNMPRequest2Leds.h"
+#include "panel/PanelArtwork.h"
+#include "support/KvException.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+struct LinkPlace
+{
+    int greenLeft, greenTop, orangeLeft, orangeTop;
+};
+
+// Link pictures of ports 1..24 and combo positions 25..28 (index 0 unused).
+constexpr LinkPlace kLinkPlaces[29] = {
+    {0, 0, 0, 0},
+    {278, 39, 278, 39}, {279, 61, 279, 61}, {306, 39, 307, 39}, {308, 61, 308, 61},
+    {336, 40, 336, 39}, {336, 61, 336, 61}, {364, 39, 365, 39}, {365, 61, 365, 61},
+    {393, 39, 394, 39}, {394, 61, 394, 61}, {422, 39, 423, 39}, {423, 61, 423, 61},
+    {462, 40, 462, 40}, {462, 62, 463, 62}, {491, 40, 491, 40}, {492, 62, 491, 62},
+    {520, 40, 520, 40}, {519, 62, 520, 62}, {549, 40, 549, 40}, {548, 62, 549, 62},
+    {578, 40, 578, 40}, {577, 62, 578, 62}, {607, 40, 607, 40}, {606, 62, 607, 62},
+    {687, 40, 687, 39}, {642, 40, 642, 39}, {687, 61, 687, 62}, {643, 62, 643, 63},
+};
+
+// LED panels of ports 1..24 (index 0 unused).
+constexpr QPoint kLedPlaces[25] = {
+    {0, 0},
+    {88, 37}, {88, 53}, {88, 70}, {88, 86}, {100, 37}, {100, 53}, {100, 70}, {100, 86},
+    {114, 37}, {114, 53}, {114, 70}, {114, 86}, {127, 37}, {127, 53}, {127, 70}, {127, 86},
+    {139, 37}, {139, 53}, {139, 70}, {139, 86}, {153, 37}, {153, 53}, {153, 70}, {153, 86},
+};
+
+QSize LinkSize(int port)
+{
+    if (port == 4)
+        return {29, 12};
+    if (port == 26 || port == 28)
+        return {33, 12};
+    return {26, 12};
+}
+
+QString LinkName(const char *prefix, int port)
+{
+    return QString::fromLatin1(port > 24 ? "C" : "") + QString::fromLatin1(prefix) + QString::number(port);
+}
+
+// How long closing waits for an LED read that is still under way.
+constexpr int kIdleWaitMs = 6000;
+
+} // namespace
+
+TPanelQSX6120Form::TPanelQSX6120Form(QLabel *statusPanel, QWidget *parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::FramelessWindowHint)
+    , m_statusPanel(statusPanel)
+{
+    setObjectName(QStringLiteral("PanelQSX6120Form"));
+    BuildLayout();
+    FormCreate();
+}
+
+TPanelQSX6120Form::~TPanelQSX6120Form()
+{
+    Timer1->stop();
+    StopLeds();
+}
+
+void TPanelQSX6120Form::BuildLayout()
+{
+    setFixedSize(800, 108);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 800, 108);
+    Image1->setPixmap(KvFrontPanelPixmap());
+
+    for (int port = 1; port <= 28; ++port) {
+        const LinkPlace &place = kLinkPlaces[port];
+        const QSize size = LinkSize(port);
+        auto *green = new QLabel(this);
+        green->setObjectName(LinkName(port > 24 ? "Portgreen" : "Portgreen", port));
+        green->setGeometry(QRect(QPoint(place.greenLeft, place.greenTop), size));
+        green->setPixmap(KvLinkPixmap(KvLinkGreen, size));
+        green->hide();
+        auto *orange = new QLabel(this);
+        orange->setObjectName(LinkName("PortOrange", port));
+        orange->setGeometry(QRect(QPoint(place.orangeLeft, place.orangeTop), size));
+        orange->setPixmap(KvLinkPixmap(KvLinkOrange, size));
+        orange->hide();
+        m_green[port] = green;
+        m_orange[port] = orange;
+    }
+
+    auto ledPanel = [this](const QString &name, int left, int top) {
+        auto *panel = new QFrame(this);
+        panel->setObjectName(name);
+        panel->setGeometry(left, top, 5, 5);
+        panel->setFrameShape(QFrame::NoFrame);
+        panel->setAutoFillBackground(true);
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        panel->setPalette(palette);
+        return panel;
+    };
+    for (int port = 1; port <= 24; ++port)
+        m_ledPanels[port] = ledPanel(QStringLiteral("Port%1LedPanel").arg(port), kLedPlaces[port].x(),
+                                     kLedPlaces[port].y());
+    m_ledPanels[25] = ledPanel(QStringLiteral("Port25LedPanel"), 166, 37);
+    m_ledPanels[26] = ledPanel(QStringLiteral("Port25LedPanelF"), 166, 37);
+    m_ledPanels[27] = ledPanel(QStringLiteral("Port26LedPanel"), 166, 53);
+    m_ledPanels[28] = ledPanel(QStringLiteral("Port26LedPanelF"), 166, 53);
+    PowerLedPanel = ledPanel(QStringLiteral("PowerLedPanel"), 44, 63);
+    ConsoleLedPanel = ledPanel(QStringLiteral("ConsoleLedPanel"), 44, 78);
+
+    portspeedled = new QLabel(this);
+    portspeedled->setObjectName(QStringLiteral("portspeedled"));
+    portspeedled->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(5000);
+    connect(Timer1, &QTimer::timeout, this, &TPanelQSX6120Form::Timer1Timer);
+}
+
+void TPanelQSX6120Form::FormCreate()
+{
+    try {
+        m_status = std::make_unique<KvSNMPRequest2Edits>(this);
+        KvSNMPVarList &list = m_status->request.variables;
+        list.kind = SVT_SV;
+        list.AppendRow(LedStatusOid, LedStatusLabel, KvSyntax::octetstr, KvAccess::readonly);
+        m_status->asynchronous = 0;
+        m_status->request.errorHook = [this](const KvSNMPError &error) {
+            m_lastErrorCode = error.code;
+            m_lastErrorText = error.text;
+        };
+        m_status->BindPart(0, 0, KvSyntax::octetstr, nullptr, portspeedled);
+        ReadStatusText();
+
+        ApplyPictureRule(portspeedled->text(), false);
+
+        m_leds = std::make_unique<KvSNMPRequest2Leds>(this);
+        KvSNMPVarList &ledList = m_leds->request.variables;
+        ledList.kind = MVT_SV;
+        ledList.AppendRow(LedStatusOid, LedStatusLabel, KvSyntax::octetstr, KvAccess::readonly);
+        ledList.instance = "0";
+        m_leds->SetMode(2, 2);
+
+        m_leds->AddLedRow(0, "0", &KvPowerLedColorMap(), PowerLedPanel, 1, 10, 0, 5, 5);
+        m_leds->AddLedRow(0, "1", &KvPowerLedColorMap(), ConsoleLedPanel, 1, 10, 0, 5, 5);
+        for (int port = 1; port <= 24; ++port)
+            m_leds->AddLedRow(0, std::to_string(2 * port), &KvPortLedColorMap(), m_ledPanels[port], 1, 6, 0, 5, 5);
+        for (int position = 25; position <= 28; ++position)
+            m_leds->AddLedRow(0, std::to_string(2 * position), &KvComboLedColorMap(), m_ledPanels[position], 1, 10,
+                              0, 5, 5);
+
+        if (m_statusPanel)
+            m_leds->SetStatusPanel(m_statusPanel);
+        ledList.title = " Led Status";
+
+        m_leds->Start(500);
+        Timer1->start();
+    } catch (const std::exception &e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+void TPanelQSX6120Form::ReadStatusText()
+{
+    m_lastErrorCode = 0;
+    m_lastErrorText.clear();
+    if (!m_status->Get())
+        throw KvException(m_lastErrorText.empty() ? "The LED status could not be read." : m_lastErrorText,
+                          m_lastErrorCode);
+}
+
+void TPanelQSX6120Form::Timer1Timer()
+{
+    try {
+        ReadStatusText();
+        ApplyPictureRule(portspeedled->text(), true);
+    } catch (const std::exception &e) {
+        HideAllLinkPictures();
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+void TPanelQSX6120Form::ApplyPictureRule(const QString &statusText, bool updateComboLeds)
+{
+    for (int port = 1; port <= 28; ++port) {
+        // Octets 2n and 2n + 1: characters 4n + 1 to 4n + 4, counted from 1.
+        const QString code = statusText.mid(4 * port, 4);
+        QLabel *green = m_green[port];
+        QLabel *orange = m_orange[port];
+        if (port <= 24) {
+            if (code == QLatin1String("0101")) {
+                green->hide();
+                orange->hide();
+            } else if (code == QLatin1String("8201") || code == QLatin1String("0201")) {
+                orange->show();
+                green->hide();
+            } else if (code == QLatin1String("8202") || code == QLatin1String("0202")) {
+                green->show();
+                orange->hide();
+            }
+            continue;
+        }
+        bool shown = false;
+        bool hidden = false;
+        if (code == QLatin1String("0101") || code == QLatin1String("8201")) {
+            green->hide();
+            orange->hide();
+            hidden = true;
+        } else if (code == QLatin1String("8202") || code == QLatin1String("0202")) {
+            orange->show();
+            green->hide();
+            shown = true;
+        } else if (code == QLatin1String("8203") || code == QLatin1String("0203")) {
+            green->show();
+            orange->hide();
+            shown = true;
+        }
+        if (updateComboLeds && (shown || hidden))
+            m_ledPanels[port]->setVisible(shown);
+    }
+}
+
+void TPanelQSX6120Form::HideAllLinkPictures()
+{
+    for (int port = 1; port <= 28; ++port) {
+        m_green[port]->hide();
+        m_orange[port]->hide();
+    }
+}
+
+void TPanelQSX6120Form::ShowError(const QString &text)
+{
+    if (m_statusPanel)
+        m_statusPanel->setText(text);
+}
+
+void TPanelQSX6120Form::StopLeds()
+{
+    if (!m_leds)
+        return;
+    m_leds->Stop();
+    m_leds->request.alive = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (m_leds->busy && waited.elapsed() < kIdleWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    m_leds.reset();
+}
+
+void TPanelQSX6120Form::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    StopLeds();
+    QWidget::closeEvent(event);
+}
+
+QLabel *TPanelQSX6120Form::GreenPicture(int port) const
+{
+    return port >= 1 && port <= 28 ? m_green[port] : nullptr;
+}
+
+QLabel *TPanelQSX6120Form::OrangePicture(int port) const
+{
+    return port >= 1 && port <= 28 ? m_orange[port] : nullptr;
+}
+
+QFrame *TPanelQSX6120Form::LedPanel(int port) const
+{
+    return port >= 1 && port <= 28 ? m_ledPanels[port] : nullptr;
+}

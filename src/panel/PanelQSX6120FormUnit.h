@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class KvSNMPRequest2Edits;
+class KvSNMPRequest2Leds;
+class QFrame;
+class QLabel;
+class QTimer;
+
+// The live front panel of the switch (800 x 108): our picture of the panel,
+// the link pictures of every port shown or hidden from the LED status text
+// every five seconds, and LED panels coloured by an LED group that reads the
+// same object. Errors go to the status panel given at construction (the
+// main window's status-bar panel 0).
+class TPanelQSX6120Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The LED status object and its label.
+    static constexpr const char *LedStatusOid = "1.3.6.1.4.1.32473.11.113.1.5.2.1.1.5";
+    static constexpr const char *LedStatusLabel = "swL2DevInfoFrontPanelLedStatus";
+
+    // statusPanel receives error texts and the LED group's status lines.
+    // Runs FormCreate: one synchronous read, then the LED group and Timer1.
+    explicit TPanelQSX6120Form(QLabel *statusPanel, QWidget *parent = nullptr);
+    ~TPanelQSX6120Form() override;
+
+    // One tick of Timer1: reads the status text again (synchronously) and
+    // applies the picture rule; on failure hides every link picture and
+    // shows the error in the status panel.
+    void Timer1Timer();
+
+    // Shows and hides link pictures from a LED status text (hexadecimal,
+    // two digits per octet); updateComboLeds also shows or hides the LED
+    // panels of the combo positions.
+    void ApplyPictureRule(const QString &statusText, bool updateComboLeds);
+
+    // Stops the LED group and waits until it is idle (FormClose/FormDestroy).
+    void StopLeds();
+
+    // Port n: 1..24 copper ports, 25..28 combo positions.
+    QLabel *GreenPicture(int port) const;
+    QLabel *OrangePicture(int port) const;
+    // Port n LED panel; 25..28 give Port25LedPanel, Port25LedPanelF,
+    // Port26LedPanel, Port26LedPanelF.
+    QFrame *LedPanel(int port) const;
+
+    KvSNMPRequest2Leds *LedRequest() const { return m_leds.get(); }
+    KvSNMPRequest2Edits *StatusRequest() const { return m_status.get(); }
+
+    QLabel *Image1 = nullptr;
+    QLabel *portspeedled = nullptr;
+    QFrame *PowerLedPanel = nullptr;
+    QFrame *ConsoleLedPanel = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildLayout();
+    void FormCreate();
+    void ReadStatusText();
+    void HideAllLinkPictures();
+    void ShowError(const QString &text);
+
+    QLabel *m_statusPanel;
+    std::array<QLabel *, 29> m_green{};
+    std::array<QLabel *, 29> m_orange{};
+    std::array<QFrame *, 29> m_ledPanels{};
+    std::unique_ptr<KvSNMPRequest2Edits> m_status;
+    std::unique_ptr<KvSNMPRequest2Leds> m_leds;
+    int m_lastErrorCode = 0;
+    std::string m_lastErrorText;
+};

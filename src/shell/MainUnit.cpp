@@ -1,0 +1,440 @@
+#include "shell/MainUnit.h"
+
+// KvSNMPRequest2Edits.h needs the complete list view class.
+#include <QTreeWidget>
+
+#include "binding/KvSNMPRequest2Edits.h"
+#include "binding/KvStatusPanels.h"
+#include "panel/PanelQSX6120FormUnit.h"
+#include "platform/KvPlatform.h"
+#include "platform/KvProgramLauncher.h"
+#include "shell/AboutBox.h"
+#include "snmp/KvSNMPCatalogue.h"
+#include "snmp/KvSNMPRequest.h"
+#include "support/KvException.h"
+#include "support/KvOptionList.h"
+#include "support/KvText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace {
+
+constexpr const char *kRmonStateOid = "1.3.6.1.4.1.32473.11.113.1.5.2.1.2.16";
+constexpr const char *kStpVersionOid = "1.3.6.1.4.1.32473.12.15.1.2";
+constexpr const char *kDot1xOid = "1.0.8802.1.1.1.1.1.1";
+constexpr const char *kRebootOid = "1.3.6.1.4.1.32473.12.1.2.3";
+
+const KvOptionRow kRmonStateRows[] = {{2, "disabled"}, {3, "enabled"}, {0, nullptr}};
+const KvOptionRow kStpVersionRows[] = {{0, "stp"}, {1, "rstp"}, {2, "mstp"}, {0, nullptr}};
+const KvOptionRow kDot1xRows[] = {{1, "enabled"}, {2, "disabled"}, {0, nullptr}};
+
+const KvOptionList &RmonStateOptions()
+{
+    static const KvOptionList list(kRmonStateRows);
+    return list;
+}
+
+const KvOptionList &StpVersionOptions()
+{
+    static const KvOptionList list(kStpVersionRows);
+    return list;
+}
+
+const KvOptionList &Dot1xOptions()
+{
+    static const KvOptionList list(kDot1xRows);
+    return list;
+}
+
+QString FromText(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent)
+{
+    m_programDirectory = QCoreApplication::applicationDirPath();
+    BuildLayout();
+    BuildMenu();
+    Construct(arguments);
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    ClearChildForms();
+}
+
+// Step 1: the window from its layout, all launch texts empty.
+void TMainForm::BuildLayout()
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
+    m_statusBar = new KvStatusPanels({0}, this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar"));
+    setStatusBar(m_statusBar);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    m_scrollContents = new QWidget;
+    m_scrollContents->setObjectName(QStringLiteral("ScrollBox1Contents"));
+    m_scrollContents->resize(791, 143);
+    ScrollBox1->setWidget(m_scrollContents);
+    setCentralWidget(ScrollBox1);
+
+    ST_RmonState = new QLabel(m_scrollContents);
+    ST_RmonState->setObjectName(QStringLiteral("ST_RmonState"));
+    ST_RmonState->hide();
+    ST_Version = new QLabel(m_scrollContents);
+    ST_Version->setObjectName(QStringLiteral("ST_Version"));
+    ST_Version->hide();
+    ST_8021xStatus = new QLabel(m_scrollContents);
+    ST_8021xStatus->setObjectName(QStringLiteral("ST_8021xStatus"));
+    ST_8021xStatus->move(8, 8);
+
+    resize(791, 143 + menuBar()->sizeHint().height());
+}
+
+void TMainForm::BuildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    auto menu = [](QWidget *parentMenu, const QString &name, const QString &caption) {
+        QMenu *m = nullptr;
+        if (auto *asBar = qobject_cast<QMenuBar *>(parentMenu))
+            m = asBar->addMenu(caption);
+        else
+            m = static_cast<QMenu *>(parentMenu)->addMenu(caption);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name + QStringLiteral("Item"));
+        return m;
+    };
+    auto entry = [this](QMenu *m, const QString &name, const QString &caption, auto handler) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto viewer = [this, &entry](QMenu *m, const QString &name, const QString &caption, const char *viewerSwitch) {
+        return entry(m, name, caption, [this, viewerSwitch] { RunViewer(viewerSwitch); });
+    };
+
+    QMenu *basic = menu(bar, QStringLiteral("BasicConfiguration1"), QStringLiteral("Basic Configuration"));
+    QMenu *ifMib = menu(basic, QStringLiteral("IFMIB1"), QStringLiteral("IF-MIB"));
+    viewer(ifMib, QStringLiteral("GeneralTable1"), QStringLiteral("General Table"), "/TIFMib_LastChangeTable");
+    QMenu *mib2 = menu(basic, QStringLiteral("MIBII1"), QStringLiteral("MIB II"));
+    viewer(mib2, QStringLiteral("SystemInformation1"), QStringLiteral("System Information"), "/TMIB_Info");
+    viewer(mib2, QStringLiteral("IFTable1"), QStringLiteral("IF Table"), "/TMIB_IFTable");
+    viewer(mib2, QStringLiteral("IFCounters1"), QStringLiteral("IF Counters"), "/TMIB_IFCounters");
+    viewer(mib2, QStringLiteral("IPTable1"), QStringLiteral("IP Table"), "/TMIB_IPTable");
+    viewer(mib2, QStringLiteral("IPCounters1"), QStringLiteral("IP Counters"), "/TMIB_IPCounters");
+    viewer(mib2, QStringLiteral("IPRouting1"), QStringLiteral("IP Routing"), "/TMIB_IPRouting");
+    viewer(mib2, QStringLiteral("IPAddressTable1"), QStringLiteral("IP Address Table"), "/TMIB_IPAddress");
+    viewer(mib2, QStringLiteral("ICMPCounters1"), QStringLiteral("ICMP Counters"), "/TMIB_ICMPCounters");
+    viewer(mib2, QStringLiteral("UDPCounters1"), QStringLiteral("UDP Counters"), "/TMIB_UDPCounters");
+    viewer(mib2, QStringLiteral("SNMPCounters1"), QStringLiteral("SNMP Counters"), "/TMIB_SNMPCounters");
+    QMenu *etherLike = menu(basic, QStringLiteral("EtherLikeMIB1"), QStringLiteral("EtherLike-MIB"));
+    viewer(etherLike, QStringLiteral("Dot3Statistics1"), QStringLiteral("Dot3 Statistics"),
+           "/TEthernetLike_dot3StatsTable");
+    entry(basic, QStringLiteral("Reboot1"), QStringLiteral("Reboot"), &TMainForm::Reboot1Click);
+
+    QMenu *rmon = menu(bar, QStringLiteral("RMON1"), QStringLiteral("RMON"));
+    viewer(rmon, QStringLiteral("Statistics1"), QStringLiteral("Statistics"), "/TRmon_Statistics");
+    viewer(rmon, QStringLiteral("History1"), QStringLiteral("History"), "/TRmon_History");
+    viewer(rmon, QStringLiteral("AlarmEvent1"), QStringLiteral("Alarm/Event"), "/TRmon_AlarmEvent");
+
+    QMenu *bridge = menu(bar, QStringLiteral("Bridge1"), QStringLiteral("Bridge"));
+    QMenu *transparent = menu(bridge, QStringLiteral("TransparentBridge1"), QStringLiteral("Transparent Bridge"));
+    viewer(transparent, QStringLiteral("ForwardingTable1"), QStringLiteral("Forwarding Table"), "/TBridge_Forwarding");
+    viewer(transparent, QStringLiteral("PortCounters1"), QStringLiteral("Port Counters"), "/TBridge_TpPortInfo");
+
+    menu(bar, QStringLiteral("VLAN1"), QStringLiteral("VLAN"));
+    menu(bar, QStringLiteral("VACM1"), QStringLiteral("SNMP V3"));
+    menu(bar, QStringLiteral("Security1"), QStringLiteral("Security"));
+    menu(bar, QStringLiteral("Layer21"), QStringLiteral("Layer 2"));
+    menu(bar, QStringLiteral("Layer31"), QStringLiteral("Layer 3"));
+    menu(bar, QStringLiteral("Unisite1"), QStringLiteral("Unisite"));
+
+    QMenu *help = menu(bar, QStringLiteral("Help1"), QStringLiteral("Help"));
+    entry(help, QStringLiteral("Help2"), QStringLiteral("Help"), &TMainForm::Help1Click);
+    entry(help, QStringLiteral("About1"), QStringLiteral("About"), &TMainForm::About1Click);
+
+    QAction *refresh = bar->addAction(QStringLiteral("Refresh"));
+    refresh->setObjectName(QStringLiteral("Refresh1"));
+    connect(refresh, &QAction::triggered, this, &TMainForm::Refresh1Click);
+}
+
+// Steps 2 to 8 of the construction.
+void TMainForm::Construct(const QStringList &arguments)
+{
+    CreateGlobalSession("");
+    CurrentDevice.security.version = KvSNMPVersion::V1;
+
+    m_paths = ReadStartupPaths();
+    LoadMessageCatalogues(m_paths.messageBaseDirectory);
+
+    if (arguments.isEmpty()) {
+        KvMessageBox("No parameter input", this);
+        m_terminate = true;
+    } else {
+        std::vector<std::string> list;
+        for (const QString &argument : arguments)
+            list.push_back(argument.toStdString());
+        ApplyLaunchArguments(list, m_paths.configDirectory, CurrentDevice, m_launch);
+    }
+
+    if (QMenu *v3 = Menu(QStringLiteral("VACM1")))
+        v3->menuAction()->setEnabled(CurrentDevice.security.version == KvSNMPVersion::V3);
+}
+
+std::unique_ptr<KvSNMPRequest2Edits> TMainForm::MakeStatusRequest(QLabel *target, const char *oid,
+                                                                  const char *label, const KvOptionList *options)
+{
+    auto request = std::make_unique<KvSNMPRequest2Edits>(this);
+    request->request.variables.kind = SVT_SV;
+    request->request.variables.AppendRow(oid, label, KvSyntax::integer, KvAccess::readwrite, options);
+    request->request.errorHook = [this](const KvSNMPError &error) {
+        m_lastErrorCode = error.code;
+        m_lastErrorText = error.text;
+    };
+    request->asynchronous = 0;
+    request->BindPart(0, 0, KvSyntax::integer, nullptr, target);
+    return request;
+}
+
+// A synchronous read of one status text; a failure is raised with its text.
+void TMainForm::ReadStatus(KvSNMPRequest2Edits &request)
+{
+    m_lastErrorCode = 0;
+    m_lastErrorText.clear();
+    request.asynchronous = 0;
+    if (!request.Get())
+        throw KvException(m_lastErrorText, m_lastErrorCode);
+}
+
+void TMainForm::FormCreate()
+{
+    m_activated = false;
+    setWindowTitle(FromText(m_launch.address));
+    m_childForms.clear();
+    try {
+        m_rmonRequest = MakeStatusRequest(ST_RmonState, kRmonStateOid, "RMON State", &RmonStateOptions());
+        ReadStatus(*m_rmonRequest);
+        m_versionRequest = MakeStatusRequest(ST_Version, kStpVersionOid, "STP Version", &StpVersionOptions());
+        ReadStatus(*m_versionRequest);
+        m_dot1xRequest =
+            MakeStatusRequest(ST_8021xStatus, kDot1xOid, "Authentication Control", &Dot1xOptions());
+    } catch (const std::exception &e) {
+        ShowError(FromText(e.what()));
+    }
+}
+
+void TMainForm::FormActivate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    CreatePanel();
+    RefreshRmonState();
+}
+
+void TMainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_activated)
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Without a window manager a window may never become active; the first
+    // show counts as the first activation then.
+    if (!m_activated)
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    ClearChildForms();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::CreatePanel()
+{
+    auto *panel = new TPanelQSX6120Form(StatusPanel(), m_scrollContents);
+    PlacePanel(panel);
+}
+
+void TMainForm::PlacePanel(TPanelQSX6120Form *panel)
+{
+    const int w = panel->width() + 3;
+    const int h = panel->height();
+    const int childCount = static_cast<int>(m_childForms.size());
+    int top = 0;
+    int clientWidth = w;
+    if (m_currentPanel) {
+        top = ScrollBox1->height() - childCount - 1;
+        clientWidth = std::max(w, ScrollBox1->width());
+    }
+    panel->move(0, top);
+    const int clientHeight = top + h + m_statusBar->sizeHint().height() + childCount + 3;
+    const int menuHeight = menuBar()->isVisible() || !isVisible() ? menuBar()->sizeHint().height() : 0;
+    m_scrollContents->resize(std::max(clientWidth, panel->width()), top + h);
+    setFixedSize(clientWidth, menuHeight + clientHeight);
+    panel->show();
+    m_childForms.push_back(panel);
+    m_currentPanel = panel;
+}
+
+void TMainForm::ClearChildForms()
+{
+    for (TPanelQSX6120Form *panel : m_childForms) {
+        panel->close();
+        delete panel;
+    }
+    m_childForms.clear();
+    m_currentPanel = nullptr;
+}
+
+void TMainForm::RefreshRmonState()
+{
+    if (!m_rmonRequest)
+        return;
+    try {
+        ReadStatus(*m_rmonRequest);
+        const QString state = ST_RmonState->text();
+        if (state == QLatin1String("disabled") || state == QLatin1String("enabled")) {
+            const bool enabled = state == QLatin1String("enabled");
+            for (const char *name : {"Statistics1", "History1", "AlarmEvent1"})
+                if (QAction *a = MenuAction(QString::fromLatin1(name)))
+                    a->setEnabled(enabled);
+        }
+    } catch (const std::exception &e) {
+        ShowError(FromText(e.what()));
+    }
+}
+
+void TMainForm::RefreshStpVersion()
+{
+    if (!m_versionRequest)
+        return;
+    try {
+        ReadStatus(*m_versionRequest);
+    } catch (const std::exception &e) {
+        ShowError(FromText(e.what()));
+    }
+}
+
+void TMainForm::Reboot1Click()
+{
+    KvSNMPRequest request;
+    const int row = request.variables.AppendRow(kRebootOid, "", KvSyntax::integer, KvAccess::readwrite);
+    request.variables.Row(row).value = "3";
+    const KvMsgResult answer = MessageBoxService().Show("Are you sure to reboot the device?", "Reboot",
+                                                        KvMsgButtons::YesNo, KvMsgIcon::Question, this);
+    if (answer != KvMsgResult::Yes)
+        return;
+    request.timeout = 500;
+    try {
+        bool more = false;
+        KvSNMPError error;
+        request.Write(false, {}, nullptr, more, error);
+    } catch (...) {
+        // The switch restarts and may never answer: nothing to report.
+    }
+}
+
+void TMainForm::Refresh1Click()
+{
+    if (KvMessageBox("Refresh panel may take a long time. Are you sure?", this, KvMsgButtons::OkCancel,
+                     KvMsgIcon::Question)
+        != KvMsgResult::Ok)
+        return;
+    ClearChildForms();
+    CreatePanel();
+    RefreshRmonState();
+}
+
+void TMainForm::Help1Click()
+{
+    const QDir directory(m_programDirectory);
+    QString path = directory.filePath(QString::fromLatin1(HelpFileName));
+    if (!QFileInfo::exists(path))
+        path = directory.filePath(QString::fromLatin1(HtmlHelpFileName));
+    if (!QFileInfo::exists(path)) {
+        KvMessageBox("The help file \"" + std::string(HelpFileName) + "\" was not found in "
+                         + QDir::toNativeSeparators(m_programDirectory).toStdString() + ".",
+                     this, KvMsgButtons::Ok, KvMsgIcon::Warning);
+        return;
+    }
+    if (!ProgramLauncher().OpenDocument(QDir::toNativeSeparators(path).toStdString()))
+        KvMessageBox("The help file \"" + QDir::toNativeSeparators(path).toStdString() + "\" could not be opened.",
+                     this, KvMsgButtons::Ok, KvMsgIcon::Warning);
+}
+
+void TMainForm::About1Click()
+{
+    OpenDialog(new TAboutForm(this), QString());
+}
+
+void TMainForm::RunViewer(const std::string &viewerSwitch, const std::string &extra)
+{
+    const KvViewerCommand command = BuildViewerCommand(viewerSwitch, extra, m_launch);
+    if (command.program.empty())
+        return;
+    ProgramLauncher().StartDetached(command.program, command.arguments);
+}
+
+QString TMainForm::DialogCaption(const QString &title) const
+{
+    return title + QStringLiteral(": ") + FromText(m_launch.address);
+}
+
+int TMainForm::OpenDialog(QDialog *dialog, const QString &title)
+{
+    if (!title.isEmpty())
+        dialog->setWindowTitle(DialogCaption(title));
+    const int result = dialog->exec();
+    delete dialog;
+    return result;
+}
+
+QLabel *TMainForm::StatusPanel() const
+{
+    return m_statusBar->Panel(0);
+}
+
+void TMainForm::ShowError(const QString &text)
+{
+    StatusPanel()->setText(text);
+}
+
+QMenu *TMainForm::Menu(const QString &name) const
+{
+    return menuBar()->findChild<QMenu *>(name);
+}
+
+QAction *TMainForm::MenuAction(const QString &name) const
+{
+    return menuBar()->findChild<QAction *>(name);
+}
