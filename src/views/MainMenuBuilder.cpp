@@ -13,8 +13,11 @@
 
 KvMenuAvailability KvModuleMenuAvailability()
 {
-    // Grows as the dialogs and the main window's commands are built.
+    // Grows as the dialogs are built.
     KvMenuAvailability availability;
+    availability.viewers = true;
+    availability.commands = {"Reboot", "Refresh", "Help"};
+    availability.dialogs = {"TAboutForm"};
     return availability;
 }
 
@@ -22,6 +25,9 @@ namespace {
 
 QString itemName(const char *caption, std::map<QString, int> &used)
 {
+    // Menus whose name is not made from their caption.
+    if (std::string(caption) == "SNMP V3")
+        return QStringLiteral("VACM") + QString::number(++used[QStringLiteral("VACM")]);
     QString name;
     for (const char *c = caption; *c; ++c)
         if ((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z') || (*c >= '0' && *c <= '9') || *c == '_')
@@ -84,7 +90,7 @@ void KvBuildMainMenu(QMenuBar *bar, const KvMenuAvailability &availability, cons
         if (item.kind == KvMenuKind::Submenu) {
             QMenu *menu = item.depth == 0 ? bar->addMenu(caption) : menus.back()->addMenu(caption);
             menu->setObjectName(itemName(item.caption, used));
-            menu->menuAction()->setObjectName(menu->objectName());
+            menu->menuAction()->setObjectName(menu->objectName() + QStringLiteral("Item"));
             menus.push_back(menu);
             continue;
         }

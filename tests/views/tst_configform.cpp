@@ -4,6 +4,7 @@
 // a long read. Writes are checked with net-snmp's snmpget.
 
 #include "binding/KvSNMPRequest2Edits.h"
+#include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvSNMPSession.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -518,6 +520,17 @@ void TestConfigForm::menuMatchesListing()
     }
     QCOMPARE(walked.size(), 309);
     QCOMPARE(walked, listed);
+
+    // The module prints the same listing without a display or an agent.
+    QProcess module;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    module.setProcessEnvironment(environment);
+    module.start(KvTestPaths::program(QStringLiteral("qsx-module")), {QStringLiteral("--print-menu")});
+    QVERIFY(module.waitForFinished(10000));
+    QCOMPARE(module.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(module.readAllStandardOutput()), QString::fromStdString(KvMenuListing(availability)));
 
     // RMON state switches the three viewer entries.
     KvMenuAvailability withViewers = availability;
