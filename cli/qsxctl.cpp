@@ -1,6 +1,7 @@
 // qsxctl: command-line access to the request engine.
 
 #include "QsxCtlOptions.h"
+#include "QsxctlViews.h"
 
 #include "snmp/KvNetSnmp.h"
 #include "snmp/KvSNMPRequest.h"
@@ -83,6 +84,8 @@ int run(const QsxCtlOptions &options)
 int main(int argc, char **argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (int viewResult = 0; QsxCtlViewCommand(args, viewResult))
+        return viewResult;
     QsxCtlOptions options;
     std::string error;
     if (!ParseQsxCtlArguments(args, options, error)) {

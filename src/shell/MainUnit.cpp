@@ -14,6 +14,7 @@
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
 #include "support/KvText.h"
+#include "views/MainMenuBuilder.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -118,69 +119,25 @@ void TMainForm::BuildMenu()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    auto menu = [](QWidget *parentMenu, const QString &name, const QString &caption) {
-        QMenu *m = nullptr;
-        if (auto *asBar = qobject_cast<QMenuBar *>(parentMenu))
-            m = asBar->addMenu(caption);
-        else
-            m = static_cast<QMenu *>(parentMenu)->addMenu(caption);
-        m->setObjectName(name);
-        m->menuAction()->setObjectName(name + QStringLiteral("Item"));
-        return m;
+    KvMenuHandlers handlers;
+    handlers.owner = this;
+    handlers.addressText = [this] { return m_launch.address; };
+    handlers.showStatus = [this](const std::string &text) { ShowError(FromText(text)); };
+    handlers.launchViewer = [this](const std::string &viewerSwitch) { RunViewer(viewerSwitch); };
+    handlers.openDialog = [this](const std::string &dialogClass, const std::string &) {
+        if (dialogClass == "TAboutForm")
+            About1Click();
     };
-    auto entry = [this](QMenu *m, const QString &name, const QString &caption, auto handler) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+    handlers.runCommand = [this](const std::string &command) {
+        if (command == "Reboot")
+            Reboot1Click();
+        else if (command == "Refresh")
+            Refresh1Click();
+        else if (command == "Help")
+            Help1Click();
     };
-    auto viewer = [this, &entry](QMenu *m, const QString &name, const QString &caption, const char *viewerSwitch) {
-        return entry(m, name, caption, [this, viewerSwitch] { RunViewer(viewerSwitch); });
-    };
-
-    QMenu *basic = menu(bar, QStringLiteral("BasicConfiguration1"), QStringLiteral("Basic Configuration"));
-    QMenu *ifMib = menu(basic, QStringLiteral("IFMIB1"), QStringLiteral("IF-MIB"));
-    viewer(ifMib, QStringLiteral("GeneralTable1"), QStringLiteral("General Table"), "/TIFMib_LastChangeTable");
-    QMenu *mib2 = menu(basic, QStringLiteral("MIBII1"), QStringLiteral("MIB II"));
-    viewer(mib2, QStringLiteral("SystemInformation1"), QStringLiteral("System Information"), "/TMIB_Info");
-    viewer(mib2, QStringLiteral("IFTable1"), QStringLiteral("IF Table"), "/TMIB_IFTable");
-    viewer(mib2, QStringLiteral("IFCounters1"), QStringLiteral("IF Counters"), "/TMIB_IFCounters");
-    viewer(mib2, QStringLiteral("IPTable1"), QStringLiteral("IP Table"), "/TMIB_IPTable");
-    viewer(mib2, QStringLiteral("IPCounters1"), QStringLiteral("IP Counters"), "/TMIB_IPCounters");
-    viewer(mib2, QStringLiteral("IPRouting1"), QStringLiteral("IP Routing"), "/TMIB_IPRouting");
-    viewer(mib2, QStringLiteral("IPAddressTable1"), QStringLiteral("IP Address Table"), "/TMIB_IPAddress");
-    viewer(mib2, QStringLiteral("ICMPCounters1"), QStringLiteral("ICMP Counters"), "/TMIB_ICMPCounters");
-    viewer(mib2, QStringLiteral("UDPCounters1"), QStringLiteral("UDP Counters"), "/TMIB_UDPCounters");
-    viewer(mib2, QStringLiteral("SNMPCounters1"), QStringLiteral("SNMP Counters"), "/TMIB_SNMPCounters");
-    QMenu *etherLike = menu(basic, QStringLiteral("EtherLikeMIB1"), QStringLiteral("EtherLike-MIB"));
-    viewer(etherLike, QStringLiteral("Dot3Statistics1"), QStringLiteral("Dot3 Statistics"),
-           "/TEthernetLike_dot3StatsTable");
-    entry(basic, QStringLiteral("Reboot1"), QStringLiteral("Reboot"), &TMainForm::Reboot1Click);
-
-    QMenu *rmon = menu(bar, QStringLiteral("RMON1"), QStringLiteral("RMON"));
-    viewer(rmon, QStringLiteral("Statistics1"), QStringLiteral("Statistics"), "/TRmon_Statistics");
-    viewer(rmon, QStringLiteral("History1"), QStringLiteral("History"), "/TRmon_History");
-    viewer(rmon, QStringLiteral("AlarmEvent1"), QStringLiteral("Alarm/Event"), "/TRmon_AlarmEvent");
-
-    QMenu *bridge = menu(bar, QStringLiteral("Bridge1"), QStringLiteral("Bridge"));
-    QMenu *transparent = menu(bridge, QStringLiteral("TransparentBridge1"), QStringLiteral("Transparent Bridge"));
-    viewer(transparent, QStringLiteral("ForwardingTable1"), QStringLiteral("Forwarding Table"), "/TBridge_Forwarding");
-    viewer(transparent, QStringLiteral("PortCounters1"), QStringLiteral("Port Counters"), "/TBridge_TpPortInfo");
-
-    menu(bar, QStringLiteral("VLAN1"), QStringLiteral("VLAN"));
-    menu(bar, QStringLiteral("VACM1"), QStringLiteral("SNMP V3"));
-    menu(bar, QStringLiteral("Security1"), QStringLiteral("Security"));
-    menu(bar, QStringLiteral("Layer21"), QStringLiteral("Layer 2"));
-    menu(bar, QStringLiteral("Layer31"), QStringLiteral("Layer 3"));
-    menu(bar, QStringLiteral("Unisite1"), QStringLiteral("Unisite"));
-
-    QMenu *help = menu(bar, QStringLiteral("Help1"), QStringLiteral("Help"));
-    entry(help, QStringLiteral("Help2"), QStringLiteral("Help"), &TMainForm::Help1Click);
-    entry(help, QStringLiteral("About1"), QStringLiteral("About"), &TMainForm::About1Click);
-
-    QAction *refresh = bar->addAction(QStringLiteral("Refresh"));
-    refresh->setObjectName(QStringLiteral("Refresh1"));
-    connect(refresh, &QAction::triggered, this, &TMainForm::Refresh1Click);
+    handlers.refreshStpVersion = [this] { RefreshStpVersion(); };
+    KvBuildMainMenu(bar, KvModuleMenuAvailability(), handlers);
 }
 
 // Steps 2 to 8 of the construction.

@@ -3,6 +3,7 @@
 #include "platform/gui/KvQtLauncher.h"
 #include "platform/gui/KvQtPlatform.h"
 #include "shell/MainUnit.h"
+#include "views/MainMenuBuilder.h"
 
 #include <QApplication>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,6 +42,8 @@ void ArrangeScreenshot(TMainForm &form)
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::string(argv[1]) == "--print-menu")
+        return KvPrintMenu();   // no display, no agent
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));

@@ -1,0 +1,11 @@
+# List view fill benchmark of the generic views (offscreen):
+#   cmake --build build --target run-bench-views
+add_executable(kvbench_listfill kvbench_listfill.cpp)
+target_link_libraries(kvbench_listfill PRIVATE kvtestsupport kvgui kvframework Qt6::Widgets)
+target_compile_definitions(kvbench_listfill PRIVATE KV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+  KV_BINARY_DIR="${PROJECT_BINARY_DIR}")
+add_custom_target(run-bench-views
+  COMMAND kvbench_listfill --rows 10000
+  DEPENDS kvbench_listfill qsx-sim
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  USES_TERMINAL)

@@ -1,0 +1,256 @@
+#include "QsxctlViews.h"
+
+#include "QsxCtlOptions.h"
+
+#include "snmp/KvNetSnmp.h"
+#include "snmp/KvSNMPRequest.h"
+#include "support/KvConstraintItem.h"
+#include "support/KvException.h"
+#include "support/KvOptionList.h"
+#include "views/catalogue/KvViewCatalogue.h"
+#include "views/catalogue/KvViewRequest.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int fail(const std::string &text, int code = 1)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return code;
+}
+
+int usage(const std::string &text)
+{
+    return fail("qsxctl: " + text + "\nTry 'qsxctl --help'.", 2);
+}
+
+// One output record: tab-separated text or an RFC 4180 CSV record.
+void printRecord(const std::vector<std::string> &fields, bool csv)
+{
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i)
+            line += csv ? ',' : '\t';
+        const std::string &field = fields[i];
+        if (csv && field.find_first_of(",\"\r\n") != std::string::npos) {
+            line += '"';
+            for (char c : field) {
+                if (c == '"')
+                    line += '"';
+                line += c;
+            }
+            line += '"';
+        } else {
+            line += field;
+        }
+    }
+    line += csv ? "\r\n" : "\n";
+    std::fputs(line.c_str(), stdout);
+}
+
+// A request for one page with the entry's connection settings.
+struct PageRequest
+{
+    KvSNMPRequest request;
+    std::string failure;
+
+    PageRequest(const KvViewPage &page, int32_t retries)
+    {
+        request.retries = retries;
+        request.errorHook = [this](const KvSNMPError &error) {
+            if (failure.empty())
+                failure = error.text;
+        };
+        KvLoadViewPage(request, page);
+    }
+};
+
+// Reads one page and prints it as the view shows it.
+int printPage(const KvViewPage &page, int32_t retries, bool csv)
+{
+    PageRequest run(page, retries);
+    KvSNMPRequest &request = run.request;
+    KvSNMPVarList &list = request.variables;
+    bool more = false;
+    if (page.form == KvViewForm::Editor) {
+        if (!request.ReadStep(true, more))
+            return fail(run.failure.empty() ? "Unknown error code!" : run.failure);
+        for (int i = 0; i < list.Count(); ++i)
+            if (!(list.Row(i).access & (KvAccess::hidden | KvAccess::invalid)))
+                printRecord({list.Row(i).label, KvEditText(list.Row(i))}, csv);
+        return 0;
+    }
+    std::vector<int> shown;
+    std::vector<std::string> header;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (list.IsShownColumn(i)) {
+            shown.push_back(i);
+            header.push_back(list.Row(i).label);
+        }
+    }
+    std::vector<std::vector<std::string>> rows;
+    bool first = true;
+    more = true;
+    while (more) {
+        const bool ok = request.ReadStep(first, more);
+        if (!ok) {
+            if (!run.failure.empty())
+                return fail(run.failure);
+            break;   // SNMPv1 end of the table
+        }
+        if (list.IsTable() && !more)
+            break;
+        std::vector<std::string> cells;
+        for (int i : shown)
+            cells.push_back(KvCellText(list.Row(i)));
+        rows.push_back(cells);
+        if (!list.IsTable())
+            break;
+        first = false;
+    }
+    printRecord(header, csv);
+    for (const auto &cells : rows)
+        printRecord(cells, csv);
+    return 0;
+}
+
+int runView(const KvViewEntry &entry, int32_t retries, bool csv)
+{
+    for (const KvViewPage &page : entry.pages) {
+        if (entry.paged)
+            printRecord({std::string("[") + page.caption + "]"}, csv);
+        const int result = printPage(page, retries, csv);
+        if (result != 0)
+            return result;
+    }
+    return 0;
+}
+
+// Writes the named rows of an editor view: the rows given are the checked
+// ones, every other row is left out of the request.
+int runSetView(const KvViewEntry &entry, const std::vector<std::string> &assignments, int32_t retries)
+{
+    if (entry.paged || entry.pages.front().form != KvViewForm::Editor)
+        return usage(std::string("set-view writes editor views only; \"") + entry.path + "\" is not one");
+    const KvViewPage &page = entry.pages.front();
+    PageRequest run(page, retries);
+    KvSNMPVarList &list = run.request.variables;
+    std::vector<bool> checked(list.Count(), false);
+    for (const std::string &assignment : assignments) {
+        const size_t equals = assignment.find('=');
+        if (equals == std::string::npos)
+            return usage("\"" + assignment.substr(0, 200) + "\" is not Label=value");
+        const std::string label = assignment.substr(0, equals);
+        const std::string value = assignment.substr(equals + 1);
+        int row = -1;
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.Row(i).label == label && !(list.Row(i).access & KvAccess::hidden))
+                row = i;
+        if (row < 0)
+            return usage("the view has no row \"" + label.substr(0, 200) + "\"");
+        KvSNMPVarRow &variable = list.Row(row);
+        if (!list.IsEditable(row) || list.IsIndexRow(row))
+            return usage("the row \"" + label + "\" is read-only");
+        if (value.empty())
+            return fail("Some items are empty.");
+        if (variable.options) {
+            if (variable.options->IndexOfLabel(value) < 0) {
+                std::string labels;
+                for (int k = 0; k < variable.options->count(); ++k)
+                    labels += (k ? ", " : "") + variable.options->label(k);
+                return usage("\"" + value.substr(0, 200) + "\" is not one of " + labels + " (row \"" + label
+                             + "\")");
+            }
+        } else {
+            // The same check as the row's edit when it is left.
+            for (const std::string &piece :
+                 KvConstraintItem::SplitComposite(KvRowConstraint(page, row, variable.syntax))) {
+                const KvValidationOutcome outcome = KvConstraintItem::Parse(piece).Validate(value, false);
+                if (outcome.status == KvValidationOutcome::Failed)
+                    return fail(outcome.message + " (row \"" + label + "\")");
+            }
+        }
+        variable.value = value;
+        checked[row] = true;
+    }
+    for (int i = 0; i < list.Count(); ++i)
+        if (!checked[i])
+            list.Row(i).access |= KvAccess::invalid;
+    bool more = false;
+    KvSNMPError error;
+    if (!run.request.Write(false, std::string(), nullptr, more, error))
+        return fail(error.text);
+    return 0;
+}
+
+} // namespace
+
+bool QsxCtlViewCommand(const std::vector<std::string> &args, int &exitCode)
+{
+    if (args.size() == 1 && args[0] == "views") {
+        for (const KvViewEntry *entry : KvViewCatalogue())
+            std::printf("%s\n", entry->path);
+        exitCode = 0;
+        return true;
+    }
+    // The command word follows the options and AGENT; an option value that
+    // happens to read "view" leaves the options unparsable and is passed over.
+    for (size_t at = 1; at < args.size(); ++at) {
+        const std::string &word = args[at];
+        if (word != "view" && word != "set-view")
+            continue;
+        std::vector<std::string> head(args.begin(), args.begin() + long(at));
+        head.push_back("get");
+        head.push_back("0.0:2");
+        QsxCtlOptions options;
+        std::string error;
+        if (!ParseQsxCtlArguments(head, options, error))
+            continue;
+        std::vector<std::string> rest(args.begin() + long(at) + 1, args.end());
+        bool csv = false;
+        std::vector<std::string> operands;
+        for (const std::string &arg : rest) {
+            if (arg == "--csv" && word == "view")
+                csv = true;
+            else
+                operands.push_back(arg);
+        }
+        if (operands.empty()) {
+            exitCode = usage(word + " needs a view path (see 'qsxctl views')");
+            return true;
+        }
+        if ((word == "view" && operands.size() != 1) || (word == "set-view" && operands.size() < 2)) {
+            exitCode = usage(word == "view" ? "view takes one view path"
+                                            : "set-view needs a view path and Label=value arguments");
+            return true;
+        }
+        const KvViewEntry *entry = KvFindView(operands[0]);
+        if (!entry) {
+            exitCode = usage("no view \"" + operands[0].substr(0, 200) + "\" (see 'qsxctl views')");
+            return true;
+        }
+        if (!KvNetSnmp::InitLibrary(std::string())) {
+            exitCode = fail("Cannot create the global KvSNMP++ session!");
+            return true;
+        }
+        CurrentDevice = options.settings;
+        // Views of 64-bit counters read with SNMPv2c when SNMPv1 is chosen.
+        if (entry->snmpV2c && CurrentDevice.security.version == KvSNMPVersion::V1)
+            CurrentDevice.security.version = KvSNMPVersion::V2c;
+        try {
+            if (word == "view")
+                exitCode = runView(*entry, options.retries, csv);
+            else
+                exitCode = runSetView(*entry, std::vector<std::string>(operands.begin() + 1, operands.end()),
+                                      options.retries);
+        } catch (const std::exception &e) {
+            exitCode = fail(e.what());
+        }
+        return true;
+    }
+    return false;
+}

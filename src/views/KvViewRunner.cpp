@@ -1,0 +1,115 @@
+#include "views/KvViewRunner.h"
+
+#include "binding/KvSNMPRequest2Edits.h"
+#include "snmp/KvSNMPSession.h"
+#include "support/KvException.h"
+#include "views/GUIConfigForm.h"
+#include "views/GUIGenerator.h"
+#include "views/catalogue/KvViewOptionSets.h"
+#include "views/catalogue/KvViewRequest.h"
+
+#include <QTreeWidget>
+
+#include <memory>
+
+KvViewVersionSwitch::KvViewVersionSwitch(const KvViewEntry &entry)
+{
+    if (entry.snmpV2c && CurrentDevice.security.version == KvSNMPVersion::V1) {
+        m_saved = CurrentDevice.security.version;
+        CurrentDevice.security.version = KvSNMPVersion::V2c;
+        m_switched = true;
+    }
+}
+
+KvViewVersionSwitch::~KvViewVersionSwitch()
+{
+    if (m_switched)
+        CurrentDevice.security.version = m_saved;
+}
+
+namespace {
+
+void applyPanelSteps(const KvViewPage &page, TSNMPEditorPanel *editor, TSNMPListViewPanel *list)
+{
+    if (!page.adjustments)
+        return;
+    TEditsPanel *edits = editor->EditsPanel();
+    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step) {
+        switch (step->step) {
+        case KvViewStep::Constraint:
+            editor->SetItemConstraint(step->row, step->text);
+            break;
+        case KvViewStep::ConstraintWithCheck:
+            // No named check function is built yet: refuse rather than drop the check.
+            throw KvException(std::string("Unknown check function: ") + (step->check ? step->check : ""));
+        case KvViewStep::ValueWidth:
+            editor->SetValueWidth(step->value);
+            break;
+        case KvViewStep::BitEditor:
+            edits->AssignOctetItem(step->row, step->value, step->value2);
+            break;
+        case KvViewStep::NoEditButton:
+            if (list)
+                list->HideEditButton(false);
+            break;
+        case KvViewStep::EditButtonHidden:
+            if (list)
+                list->HideEditButton(true);
+            break;
+        case KvViewStep::HideRow:
+            edits->HideItem(step->row);
+            edits->LayoutRows();
+            break;
+        case KvViewStep::MayStayEmpty:
+            edits->items.at(size_t(step->row)).valueControl->setProperty("Tag", 99);
+            break;
+        case KvViewStep::ColumnsFromRows:
+            if (list)
+                list->ColumnsFromRows();
+            break;
+        default:
+            break;   // request steps were applied before the view was built
+        }
+    }
+}
+
+} // namespace
+
+TConfigForm *KvBuildView(const KvViewEntry &entry, const std::string &address, QWidget *owner)
+{
+    auto form = std::make_unique<TConfigForm>(owner);
+    form->setWindowTitle(QString::fromStdString(KvViewCaption(entry, address)));
+    form->addressText = address;
+    if (entry.paged)
+        form->MakePages();
+    for (const KvViewPage &page : entry.pages) {
+        auto request = std::make_unique<KvSNMPRequest2Edits>(form.get());
+        if (KvLoadViewPage(request->request, page))
+            request->asynchronous = 0;
+        request->request.variables.title.clear();
+        KvSNMPRequest2Edits *owned = request.release();   // the form owns it from here
+        const char *addText = page.statusRow >= 0 ? KvViewOptionSets::CreateAndGo : nullptr;
+        const char *deleteText = page.statusRow >= 0 ? KvViewOptionSets::Destroy : nullptr;
+        TSNMPEditorPanel *editor = nullptr;
+        TSNMPListViewPanel *list = nullptr;
+        if (page.form == KvViewForm::List) {
+            list = entry.paged ? form->AddListViewPage(page.caption, owned, page.statusRow, addText,
+                                                       page.statusRow, deleteText)
+                               : form->MakeListView(owned, page.statusRow, addText, page.statusRow, deleteText);
+            editor = list;
+        } else {
+            editor = entry.paged ? form->AddEditorPage(page.caption, owned) : form->MakeEditor(owned);
+        }
+        applyPanelSteps(page, editor, list);
+    }
+    if (entry.height > 0)
+        form->resize(form->width(), entry.height);
+    return form.release();
+}
+
+void KvRunView(const KvViewEntry &entry, const std::string &address, QWidget *owner)
+{
+    KvViewVersionSwitch version(entry);
+    std::unique_ptr<TConfigForm> form(KvBuildView(entry, address, owner));
+    form->exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "views/catalogue/KvViewCatalogue.h"
+
+#include <string>
+
+class QWidget;
+class TConfigForm;
+
+// Opens catalogue views: a configuration form built from an entry's data.
+
+// Raises SNMPv1 to SNMPv2c in CurrentDevice for an entry that reads 64-bit
+// counters, and puts the saved version back when it goes out of scope.
+class KvViewVersionSwitch
+{
+public:
+    explicit KvViewVersionSwitch(const KvViewEntry &entry);
+    ~KvViewVersionSwitch();
+    KvViewVersionSwitch(const KvViewVersionSwitch &) = delete;
+    KvViewVersionSwitch &operator=(const KvViewVersionSwitch &) = delete;
+
+private:
+    bool m_switched = false;
+    uint8_t m_saved = 0;
+};
+
+// Builds the form of an entry (title and caption, one request per view
+// copying CurrentDevice, the descriptor tables, the form type and the
+// adjustments in order). Raises KvException for a view that cannot be built.
+TConfigForm *KvBuildView(const KvViewEntry &entry, const std::string &address, QWidget *owner);
+
+// Builds the form with the entry's protocol version, shows it modally and
+// frees it when it closes.
+void KvRunView(const KvViewEntry &entry, const std::string &address, QWidget *owner);

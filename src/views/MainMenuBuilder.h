@@ -1,0 +1,39 @@
+#pragma once
+
+#include "views/catalogue/KvMainMenu.h"
+
+#include <functional>
+#include <string>
+
+class QMenuBar;
+class QWidget;
+
+// What the main window lends the menu: its address text, and the handlers
+// of the entries that are not generic views. A missing handler leaves its
+// entries disabled.
+struct KvMenuHandlers
+{
+    QWidget *owner = nullptr;                                   // parent of the views
+    std::function<std::string()> addressText;                   // launch address text
+    std::function<void(const std::string &message)> showStatus; // status-bar panel 0
+    std::function<void(const std::string &viewerSwitch)> launchViewer;
+    std::function<void(const std::string &dialogClass, const std::string &title)> openDialog;
+    std::function<void(const std::string &command)> runCommand;
+    // Runs before the STP Control dialog opens (refreshes the STP version).
+    std::function<void()> refreshStpVersion;
+};
+
+// What this build of the module provides besides the generic views: the
+// dialogs and commands that exist, and whether viewers can be started.
+KvMenuAvailability KvModuleMenuAvailability();
+
+// Fills the menu bar with every entry in order. Items are named by caption
+// with a number ("BasicManagement1"); exceptions of a handler go to showStatus.
+void KvBuildMainMenu(QMenuBar *bar, const KvMenuAvailability &availability, const KvMenuHandlers &handlers);
+
+// Enables or disables RMON's Statistics, History and Alarm/Event by the RMON
+// state text ("enabled" / "disabled"; any other text changes nothing).
+void KvSetRmonMenuState(QMenuBar *bar, const std::string &rmonState);
+
+// Prints the menu listing (no display needed); returns the exit code.
+int KvPrintMenu();

@@ -1,0 +1,121 @@
+#include "views/catalogue/KvViewRequest.h"
+
+#include "snmp/KvSNMPRequest.h"
+
+#include <cctype>
+
+bool KvLoadViewPage(KvSNMPRequest &request, const KvViewPage &page)
+{
+    request.variables = KvSNMPVarList(page.rows, page.kind, page.indexCount);
+    bool synchronous = false;
+    if (!page.adjustments)
+        return synchronous;
+    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step) {
+        switch (step->step) {
+        case KvViewStep::Timeout:
+            request.timeout = uint32_t(step->value);
+            break;
+        case KvViewStep::RowAccess:
+            if (step->row >= 0 && step->row < request.variables.Count())
+                request.variables.Row(step->row).access = uint32_t(step->value);
+            break;
+        case KvViewStep::SynchronousReads:
+            synchronous = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return synchronous;
+}
+
+std::string KvRowConstraint(const KvViewPage &page, int row, uint32_t syntax)
+{
+    std::string constraint = syntax == KvSyntax::ipaddress ? "%s{I}" : "%s";
+    if (!page.adjustments)
+        return constraint;
+    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step)
+        if ((step->step == KvViewStep::Constraint || step->step == KvViewStep::ConstraintWithCheck)
+            && step->row == row && step->text)
+            constraint = step->text;
+    return constraint;
+}
+
+std::string KvRowConstraintCheck(const KvViewPage &page, int row)
+{
+    std::string check;
+    if (!page.adjustments)
+        return check;
+    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step)
+        if ((step->step == KvViewStep::Constraint || step->step == KvViewStep::ConstraintWithCheck)
+            && step->row == row)
+            check = step->step == KvViewStep::ConstraintWithCheck && step->check ? step->check : "";
+    return check;
+}
+
+bool KvPageHasStep(const KvViewPage &page, KvViewStep step)
+{
+    if (!page.adjustments)
+        return false;
+    for (const KvViewAdjustment *s = page.adjustments; s->step != KvViewStep::End; ++s)
+        if (s->step == step)
+            return true;
+    return false;
+}
+
+std::string KvPortListText(const std::string &hex, bool withBrackets)
+{
+    std::string text;
+    int runStart = -1;
+    int bit = 0;
+    auto endRun = [&](int last) {
+        if (runStart < 0)
+            return;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(runStart + 1);
+        if (last > runStart)
+            text += '-' + std::to_string(last + 1);
+        runStart = -1;
+    };
+    for (size_t i = 0; i < hex.size(); ++i) {
+        const char c = hex[i];
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            break;
+        const int nibble = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                                        : std::tolower(c) - 'a' + 10;
+        for (int b = 3; b >= 0; --b, ++bit) {
+            if (nibble & (1 << b)) {
+                if (runStart < 0)
+                    runStart = bit;
+            } else {
+                endRun(bit - 1);
+            }
+        }
+    }
+    endRun(bit - 1);
+    if (text.empty())
+        text = "0";
+    if (withBrackets)
+        text += "[" + hex + "]";
+    return text;
+}
+
+namespace {
+
+bool isPortList(const KvSNMPVarRow &row)
+{
+    return row.syntax == KvSyntax::bitlist && row.value != "(NULL)" && row.value != "(NOTDONE)";
+}
+
+} // namespace
+
+std::string KvCellText(const KvSNMPVarRow &row)
+{
+    return isPortList(row) ? KvPortListText(row.value, true) : row.value;
+}
+
+std::string KvEditText(const KvSNMPVarRow &row)
+{
+    return isPortList(row) ? KvPortListText(row.value, false) : row.value;
+}

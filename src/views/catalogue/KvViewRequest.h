@@ -1,0 +1,36 @@
+#pragma once
+
+#include "views/catalogue/KvViewCatalogue.h"
+
+#include <string>
+
+class KvSNMPRequest;
+struct KvSNMPVarRow;
+
+// What every runner of a catalogue view (the configuration form, the command
+// line) does the same way: loading a page into a request, the constraint of a
+// row, and the texts a row shows.
+
+// Loads the page's descriptor table into the request's variable list and
+// applies the steps that change the request (timeout, row access codes).
+// Returns true when the page asks for synchronous reads.
+bool KvLoadViewPage(KvSNMPRequest &request, const KvViewPage &page);
+
+// The constraint string of a row's edit: the page's last constraint for the
+// row, else "%s{I}" for an IpAddress row and "%s" for every other row.
+std::string KvRowConstraint(const KvViewPage &page, int row, uint32_t syntax);
+// The name of the check function given with the row's constraint, or empty.
+std::string KvRowConstraintCheck(const KvViewPage &page, int row);
+
+// Whether the page has the step (for the steps without a row).
+bool KvPageHasStep(const KvViewPage &page, KvViewStep step);
+
+// Port list text of a hexadecimal bit string: "1-3,5,7-8" (bit 0, the most
+// significant bit of the first octet, is port 1); "0" when no bit is set.
+// withBrackets appends "[" hex "]".
+std::string KvPortListText(const std::string &hex, bool withBrackets);
+
+// The text a list view cell shows for the row's value (port lists with the
+// hexadecimal form in brackets), and the text an edit shows (without it).
+std::string KvCellText(const KvSNMPVarRow &row);
+std::string KvEditText(const KvSNMPVarRow &row);

@@ -1,0 +1,160 @@
+// qsxctl's catalogue commands against the simulated switch: views, view (text
+// and CSV) and set-view with the view's own checks; writes are read back with
+// net-snmp's snmpget.
+
+#include "common/KvTestPaths.h"
+#include "common/QsxSim.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+const QString basicManagement = QStringLiteral("Basic Configuration > Agent Management > Basic Management");
+const QString trustedHost =
+    QStringLiteral("Basic Configuration > Agent Management > Trusted Host > Trusted Host Table");
+const QString timeoutRow = QStringLiteral("IP Auto Configuration Timeout (1-65535)");
+
+} // namespace
+
+class TestQsxCtlViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void commands_data();
+    void commands();
+    void setViewWrites();
+
+private:
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    Result qsxctl(const QStringList &arguments);
+    QString snmpget(const QString &oid);
+
+    QsxSim m_sim;
+};
+
+void TestQsxCtlViews::initTestCase()
+{
+    QVERIFY2(m_sim.start(), qPrintable(m_sim.lastError()));
+}
+
+TestQsxCtlViews::Result TestQsxCtlViews::qsxctl(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    args.replaceInStrings(QStringLiteral("%A"), QStringLiteral("127.0.0.1:%1").arg(m_sim.port()));
+    QProcess process;
+    process.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), args);
+    Result result;
+    if (!process.waitForFinished(20000))
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return result;
+}
+
+QString TestQsxCtlViews::snmpget(const QString &oid)
+{
+    const QsxSim::ToolResult r = m_sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {oid});
+    return r.output.trimmed();
+}
+
+void TestQsxCtlViews::commands_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // %A is the simulator
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("views") << QStringList{"views"} << 0
+                           << "Basic Configuration > Agent Management > Basic Management\n"
+                              "Basic Configuration > Agent Management > Console Mode Control\n"
+                              "Basic Configuration > Agent Management > ARP Clear All State\n"
+                              "Basic Configuration > Agent Management > FDB Clear All State\n"
+                              "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table\n"
+                              "Basic Configuration > Agent Management > Trusted Host > Delete All State\n"
+                              "Basic Configuration > Save Changes\n"
+                              "Layer 2 > ACL > ACL Mask Delete All State\n"
+                           << "";
+    QTest::newRow("editor") << QStringList{"-v", "2c", "%A", "view", basicManagement} << 0
+                            << "RS232 Port\tconsole\nSystem Reset\tno-reset\nSave\tother\nGet IP From\tdisabled\n"
+                               "IP Auto Configuration Timeout (1-65535)\t7\n"
+                            << "";
+    QTest::newRow("list v1") << QStringList{"%A", "view", trustedHost} << 0
+                             << "Index\tIP Address\tSubnet Mask\tRow Status\n1\t192.168.10.0\t255.255.255.0\tactive\n"
+                             << "";
+    QTest::newRow("list csv") << QStringList{"-v", "2c", "%A", "view", "--csv", trustedHost} << 0
+                              << "Index,IP Address,Subnet Mask,Row Status\r\n1,192.168.10.0,255.255.255.0,active\r\n"
+                              << "";
+    QTest::newRow("csv editor") << QStringList{"-v", "2c", "%A", "view", "--csv", basicManagement} << 0
+                                 << "RS232 Port,console\r\nSystem Reset,no-reset\r\nSave,other\r\n"
+                                    "Get IP From,disabled\r\nIP Auto Configuration Timeout (1-65535),7\r\n"
+                                 << "";
+    QTest::newRow("option value reads view") << QStringList{"-c", "view", "-t", "0.3", "-r", "0", "%A", "view",
+                                                            basicManagement}
+                                             << 1 << "" << "(SNMPClass) SNMP request timed out!";
+    QTest::newRow("unknown view") << QStringList{"%A", "view", "Basic Configuration > Nothing"} << 2 << ""
+                                  << "qsxctl: no view \"Basic Configuration > Nothing\" (see 'qsxctl views')\n"
+                                     "Try 'qsxctl --help'.";
+    QTest::newRow("out of range") << QStringList{"-v", "2c", "%A", "set-view", basicManagement, timeoutRow + "=65536"}
+                                  << 1 << ""
+                                  << "Please enter a number between 1 and 65535! (row \"" + timeoutRow + "\")";
+    QTest::newRow("zero") << QStringList{"-v", "2c", "%A", "set-view", basicManagement, timeoutRow + "=0"} << 1 << ""
+                          << "Please enter a number between 1 and 65535! (row \"" + timeoutRow + "\")";
+    QTest::newRow("empty") << QStringList{"-v", "2c", "%A", "set-view", basicManagement, "Save="} << 1 << ""
+                           << "Some items are empty.";
+    QTest::newRow("read-only row") << QStringList{"%A", "set-view", basicManagement, "RS232 Port=console"} << 2 << ""
+                                   << "qsxctl: the row \"RS232 Port\" is read-only\nTry 'qsxctl --help'.";
+    QTest::newRow("not an option") << QStringList{"%A", "set-view", basicManagement, "Get IP From=4"} << 2 << ""
+                                   << "qsxctl: \"4\" is not one of disabled, bootp, dhcp (row \"Get IP From\")\n"
+                                      "Try 'qsxctl --help'.";
+    QTest::newRow("no such row") << QStringList{"%A", "set-view", basicManagement, "Colour=red"} << 2 << ""
+                                 << "qsxctl: the view has no row \"Colour\"\nTry 'qsxctl --help'.";
+    QTest::newRow("not an assignment") << QStringList{"%A", "set-view", basicManagement, "Save"} << 2 << ""
+                                       << "qsxctl: \"Save\" is not Label=value\nTry 'qsxctl --help'.";
+    QTest::newRow("list view") << QStringList{"%A", "set-view", trustedHost, "IP Address=10.0.0.1"} << 2 << ""
+                               << "qsxctl: set-view writes editor views only; \"" + trustedHost
+                                      + "\" is not one\nTry 'qsxctl --help'.";
+}
+
+void TestQsxCtlViews::commands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Result result = qsxctl(arguments);
+    QCOMPARE(result.err, err);
+    QCOMPARE(result.out, out);
+    QCOMPARE(result.exitCode, exitCode);
+    // Refused writes sent nothing.
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.3.5.0")), QStringLiteral("7"));
+}
+
+void TestQsxCtlViews::setViewWrites()
+{
+    // Only the rows named are written; the others keep their values.
+    const Result result = qsxctl({"-v", "2c", "%A", "set-view", basicManagement, timeoutRow + "=65535",
+                                  "Get IP From=dhcp"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.3.5.0")), QStringLiteral("65535"));
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.3.3.0")), QStringLiteral("4"));
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.6.0")), QStringLiteral("1"));
+
+    // The agent's refusal is the failure text.
+    const Result refused = qsxctl({"-v", "2c", "-c", "tarnup", "%A", "set-view", basicManagement, "Save=all"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(!refused.err.isEmpty(), qPrintable(refused.err));
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.6.0")), QStringLiteral("1"));
+}
+
+QTEST_GUILESS_MAIN(TestQsxCtlViews)
+#include "tst_qsxctlviews.moc"

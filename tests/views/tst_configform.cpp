@@ -1,0 +1,572 @@
+// Generic views against the simulated switch, offscreen: the real menu opens
+// "Basic Management", the panels read, refuse, write, add and delete rows,
+// paged forms read a page when it is selected, and forms close cleanly during
+// a long read. Writes are checked with net-snmp's snmpget.
+
+#include "binding/KvSNMPRequest2Edits.h"
+#include "common/KvTestPaths.h"
+#include "common/QsxSim.h"
+#include "platform/KvPlatform.h"
+#include "snmp/KvSNMPSession.h"
+#include "support/KvException.h"
+#include "views/GUIConfigForm.h"
+#include "views/GUIGenerator.h"
+#include "views/GUIWaitingFormUnit.h"
+#include "views/KvViewRunner.h"
+#include "views/MainMenuBuilder.h"
+#include "views/catalogue/KvViewOptionSets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const char *const basicManagementPath = "Basic Configuration > Agent Management > Basic Management";
+const char *const trustedHostPath = "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table";
+const char *const timeoutOid = "1.3.6.1.4.1.32473.12.1.3.5.0";
+
+using namespace KvViewOptionSets;
+
+// Test views: a read-only editor, a bench table list, and a paged form.
+const KvSNMPVarDesc readOnlyRows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.1.2.4", "RS232 Port", KvSyntax::integer, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.12.1.5.1", "Data Bits", KvSyntax::integer, KvAccess::readonly),
+    KvEndRows(),
+};
+const KvSNMPVarDesc benchRows[] = {
+    KvRow("1.3.6.1.4.1.32473.99.1.1.1", "Index", KvSyntax::integer, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.99.1.1.2", "Name", KvSyntax::displaystr, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.99.1.1.3", "Count", KvSyntax::counter, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.99.1.1.4", "Address", KvSyntax::ipaddress, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.99.1.1.5", "State", KvSyntax::integer, KvAccess::readwrite, &A),
+    KvEndRows(),
+};
+const KvSNMPVarDesc consoleRows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.1.5.4", "Baud Rate", KvSyntax::integer, KvAccess::readwrite),
+    KvEndRows(),
+};
+const KvViewPage benchList[] = {{nullptr, KvViewForm::List, MVT_FMV, 1, benchRows, -1, nullptr}};
+const KvViewEntry benchEntry{"Test > Bench", "Bench", false, benchList};
+const KvViewPage pagedPages[] = {
+    {"Global State", KvViewForm::Editor, SVT_SV, 0, consoleRows, -1, nullptr},
+    {"Port Settings", KvViewForm::List, MVT_FMV, 1, benchRows, -1, nullptr},
+};
+const KvViewEntry pagedEntry{"Test > Paged", "Paged: ", true, pagedPages};
+const KvViewPage v2cPage[] = {{nullptr, KvViewForm::Editor, SVT_SV, 0, readOnlyRows, -1, nullptr}};
+const KvViewEntry v2cEntry{"Test > Counters", "Counters", false, v2cPage, true};
+
+QString statusText(TSNMPPanel *panel)
+{
+    return panel->StatusBar()->currentMessage();
+}
+
+// Runs action once the next modal window is up; the window is closed
+// afterwards whatever the action did.
+void whenModal(std::function<void(QWidget *)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget *modal = nullptr;
+        if (!QTest::qWaitFor([&modal] { return (modal = QApplication::activeModalWidget()) != nullptr; }, 10000))
+            return;
+        QPointer<QWidget> guard(modal);
+        action(modal);
+        if (guard && guard->isVisible())
+            guard->close();
+    });
+}
+
+} // namespace
+
+class TestConfigForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void basicManagementThroughTheMenu();
+    void trustedHostAddAndDelete();
+    void editDialogOffersNoCreateOrDestroy();
+    void buttonsByEditableRows_data();
+    void buttonsByEditableRows();
+    void setUpExceptions();
+    void pagedFormReadsPageWhenSelected();
+    void closingDuringLongRead();
+    void versionSwitch();
+    void menuMatchesListing();
+    void waitingFormTicks();
+
+private:
+    QString snmpget(const QString &oid);
+    template <typename Panel>
+    Panel *panelOf(TConfigForm *form)
+    {
+        return form->findChild<Panel *>();
+    }
+
+    QTemporaryDir m_dir;
+    QsxSim m_sim;
+    KvRecordingMessageBox m_boxes;
+    std::unique_ptr<KvScopedMessageBoxService> m_boxScope;
+};
+
+void TestConfigForm::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    CreateGlobalSession(m_dir.path().toStdString());
+    QVERIFY2(m_sim.start({QStringLiteral("--bench-table"), QStringLiteral("3000")}), qPrintable(m_sim.lastError()));
+}
+
+void TestConfigForm::init()
+{
+    CurrentDevice.reset();
+    CurrentDevice.device.port = m_sim.port();
+    CurrentDevice.security.version = KvSNMPVersion::V2c;
+    m_boxes.Clear();
+    m_boxScope = std::make_unique<KvScopedMessageBoxService>(&m_boxes);
+}
+
+void TestConfigForm::cleanup()
+{
+    m_boxScope.reset();
+}
+
+QString TestConfigForm::snmpget(const QString &oid)
+{
+    return m_sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {oid}).output.trimmed();
+}
+
+void TestConfigForm::basicManagementThroughTheMenu()
+{
+    QMainWindow main;
+    KvMenuHandlers handlers;
+    handlers.owner = &main;
+    handlers.addressText = [] { return std::string("127.0.0.1"); };
+    QString status;
+    handlers.showStatus = [&status](const std::string &text) { status = QString::fromStdString(text); };
+    KvBuildMainMenu(main.menuBar(), KvModuleMenuAvailability(), handlers);
+    QAction *entry = nullptr;
+    for (QAction *action : main.menuBar()->findChildren<QAction *>())
+        if (action->property("menuPath").toString() == QLatin1String(basicManagementPath))
+            entry = action;
+    QVERIFY(entry && entry->isEnabled());
+    QCOMPARE(entry->objectName(), QStringLiteral("BasicManagement1"));
+
+    bool ran = false;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<TConfigForm *>(modal);
+        QVERIFY(form);
+        ran = true;
+        QCOMPARE(form->windowTitle(), QStringLiteral("Basic Management: 127.0.0.1"));
+        auto *panel = form->findChild<TSNMPEditorPanel *>();
+        QVERIFY(panel);
+        QCOMPARE(form->Request(0)->request.timeout, 300u);
+        QVERIFY(QTest::qWaitFor([&] { return statusText(panel).startsWith("Get: Ok!"); }, 10000));
+        TEditsPanel *edits = panel->EditsPanel();
+        QCOMPARE(int(edits->items.size()), 5);
+        const QStringList expected{"console", "no-reset", "other", "disabled", "7"};
+        for (int i = 0; i < 5; ++i) {
+            QWidget *value = edits->items[size_t(i)].valueControl;
+            const QString text = qobject_cast<QLineEdit *>(value) ? qobject_cast<QLineEdit *>(value)->text()
+                                                                  : qobject_cast<QComboBox *>(value)->currentText();
+            QCOMPARE(text, expected[i]);
+        }
+        QPushButton *set = panel->Buttons()->setButton;
+        QCOMPARE(set->text(), QStringLiteral("Set Checked"));
+        QVERIFY(!set->isEnabled());
+        QVERIFY(edits->items[0].checkBox->isHidden());   // read-only row
+
+        // Out of range: refused with the range message, nothing sent.
+        auto *timeout = qobject_cast<QLineEdit *>(edits->items[4].valueControl);
+        QTest::mouseClick(edits->items[4].checkBox, Qt::LeftButton,{}, QPoint(5, 5));
+        QVERIFY(set->isEnabled());
+        for (const QString &bad : {QStringLiteral("0"), QStringLiteral("65536")}) {
+            m_boxes.Clear();
+            timeout->setText(bad);
+            QTest::mouseClick(set, Qt::LeftButton);
+            // The range message comes from the edit's own check when the click
+            // takes the focus, or from the set button's check.
+            QVERIFY(!m_boxes.calls().empty());
+            QCOMPARE(QString::fromStdString(m_boxes.calls().front().text).trimmed(),
+                     QStringLiteral("Please enter a number between 1 and 65535!"));
+            QCOMPARE(snmpget(timeoutOid), QStringLiteral("7"));
+        }
+        // A checked row is written; the unchecked ones are left out.
+        m_boxes.Clear();
+        timeout->setText(QStringLiteral("300"));
+        QTest::mouseClick(set, Qt::LeftButton);
+        QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().empty() ? "" : m_boxes.calls().back().text.c_str());
+        QVERIFY(statusText(panel).startsWith("Set: Ok!"));
+        QCOMPARE(snmpget(timeoutOid), QStringLiteral("300"));
+        QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.6.0")), QStringLiteral("1"));
+
+        // An empty checked row stops the write.
+        m_boxes.Clear();
+        timeout->clear();
+        QTest::mouseClick(set, Qt::LeftButton);
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().back().text), QStringLiteral("Some items are empty."));
+        QCOMPARE(snmpget(timeoutOid), QStringLiteral("300"));
+        QTest::mouseClick(panel->Buttons()->closeButton, Qt::LeftButton);
+    });
+    entry->trigger();
+    QVERIFY(ran);
+    QCOMPARE(status, QString());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestConfigForm::trustedHostAddAndDelete()
+{
+    std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView(trustedHostPath), "127.0.0.1", nullptr));
+    form->show();
+    auto *panel = form->findChild<TSNMPListViewPanel *>();
+    QVERIFY(panel);
+    QTreeWidget *list = panel->ListPanel()->ListView();
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 10000);
+    QTRY_VERIFY(!form->Request(0)->busy);
+    QCOMPARE(panel->Buttons()->countBox->text(), QStringLiteral("1"));
+    QVERIFY(panel->Buttons()->editButton->isHidden());
+    QVERIFY(!panel->Buttons()->addButton->isHidden());
+    QVERIFY(!panel->Buttons()->deleteButton->isHidden());
+
+    // Double-clicking a row opens nothing.
+    list->setCurrentItem(list->topLevelItem(0));
+    list->topLevelItem(0)->setSelected(true);
+    bool opened = false;
+    QTimer::singleShot(200, [&opened] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            opened = true;
+            modal->close();
+        }
+    });
+    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    QTest::qWait(300);
+    QVERIFY(!opened);
+
+    // Add through createAndGo.
+    bool added = false;
+    whenModal([&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Trusted Host Table: 127.0.0.1 (Add)"));
+        TEditsPanel *edits = panel->EditsPanel();
+        QVERIFY(dialog->isAncestorOf(edits));
+        auto *status = qobject_cast<QComboBox *>(edits->items[3].valueControl);
+        QCOMPARE(status->currentText(), QStringLiteral("createAndGo"));
+        QVERIFY(!status->isEnabled());
+        QVERIFY(edits->items[0].checkBox->isChecked() && !edits->items[0].checkBox->isEnabled());
+        qobject_cast<QLineEdit *>(edits->items[0].valueControl)->setText(QStringLiteral("5"));
+        qobject_cast<QLineEdit *>(edits->items[1].valueControl)->setText(QStringLiteral("10.0.0.5"));
+        qobject_cast<QLineEdit *>(edits->items[2].valueControl)->setText(QStringLiteral("255.255.255.0"));
+        edits->items[1].checkBox->setChecked(true);
+        edits->items[2].checkBox->setChecked(true);
+        QPushButton *set = nullptr;
+        for (auto *buttons : dialog->findChildren<TCtrlBtnPanel *>())
+            set = buttons->setButton;
+        QVERIFY(set && !set->isHidden());
+        QTest::mouseClick(set, Qt::LeftButton);
+        added = !dialog->isVisible();
+    });
+    QTest::mouseClick(panel->Buttons()->addButton, Qt::LeftButton);
+    QVERIFY(added);
+    QVERIFY(m_boxes.calls().empty());
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")), QStringLiteral("1"));
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.2.5")), QStringLiteral("10.0.0.5"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, 10000);
+    QTRY_VERIFY(!form->Request(0)->busy);
+    QVERIFY(panel->EditsPanel()->isHidden());
+
+    // Delete through destroy; Cancel sends nothing.
+    QTreeWidgetItem *row = list->topLevelItem(1);
+    QCOMPARE(row->text(0), QStringLiteral("5"));
+    list->setCurrentItem(row);
+    emit list->itemClicked(row, 0);
+    QVERIFY(panel->Buttons()->deleteButton->isEnabled());
+    m_boxes.Script({KvMsgResult::Cancel});
+    QTest::mouseClick(panel->Buttons()->deleteButton, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(m_boxes.calls().back().text), QStringLiteral("Are you sure to delete it?"));
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")), QStringLiteral("1"));
+    m_boxes.Clear();
+    m_boxes.Script({KvMsgResult::Ok});
+    list->setCurrentItem(row);
+    QTest::mouseClick(panel->Buttons()->deleteButton, Qt::LeftButton);
+    QCOMPARE(m_boxes.calls().size(), size_t(1));
+    QVERIFY(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")).contains("No Such Instance"));
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.1")), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 10000);
+    form->close();
+    QVERIFY(form->Closed());
+}
+
+void TestConfigForm::editDialogOffersNoCreateOrDestroy()
+{
+    const KvViewEntry &entry = *KvFindView(trustedHostPath);
+    TConfigForm form(nullptr);
+    auto *request = new KvSNMPRequest2Edits(&form);
+    request->request.variables = KvSNMPVarList(entry.pages[0].rows, MVT_UMV, 1);
+    TSNMPListViewPanel *panel = form.MakeListView(request, 3, CreateAndGo, 3, Destroy);
+    form.show();
+    QTreeWidget *list = panel->ListPanel()->ListView();
+    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 10000);
+    QTRY_VERIFY(!request->busy);
+    QVERIFY(!panel->Buttons()->editButton->isHidden());
+    list->setCurrentItem(list->topLevelItem(0));
+    emit list->itemClicked(list->topLevelItem(0), 0);
+    QVERIFY(panel->Buttons()->editButton->isEnabled());
+
+    auto *status = qobject_cast<QComboBox *>(panel->EditsPanel()->items[3].valueControl);
+    QStringList during;
+    whenModal([&](QWidget *dialog) {
+        QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" (Edit)")));
+        for (int i = 0; i < status->count(); ++i)
+            during << status->itemText(i);
+        QVERIFY(!panel->EditsPanel()->items[0].checkBox->isEnabled());   // index rows read-only
+    });
+    QTest::mouseClick(panel->Buttons()->editButton, Qt::LeftButton);
+    QCOMPARE(during, QStringList({"active", "notInService", "notReady", "createAndWait"}));
+    QStringList after;
+    for (int i = 0; i < status->count(); ++i)
+        after << status->itemText(i);
+    QCOMPARE(after, QStringList({"active", "notInService", "notReady", "createAndGo", "createAndWait", "destroy"}));
+    QTRY_VERIFY(!request->busy);
+    form.close();
+}
+
+void TestConfigForm::buttonsByEditableRows_data()
+{
+    QTest::addColumn<QString>("path");   // empty: the read-only test view
+    QTest::addColumn<bool>("setShown");
+    QTest::addColumn<QString>("setText");
+    QTest::addColumn<int>("shownBoxes");
+    QTest::addColumn<bool>("checkAllShown");
+    QTest::newRow("one editable row") << "Basic Configuration > Save Changes" << true << "Set" << 0 << false;
+    QTest::newRow("all read-only") << "" << false << "Set Checked" << 0 << false;
+    QTest::newRow("several") << basicManagementPath << true << "Set Checked" << 4 << true;
+}
+
+void TestConfigForm::buttonsByEditableRows()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, setShown);
+    QFETCH(QString, setText);
+    QFETCH(int, shownBoxes);
+    QFETCH(bool, checkAllShown);
+    const KvViewPage readOnly[] = {{nullptr, KvViewForm::Editor, SVT_SV, 0, readOnlyRows, -1, nullptr}};
+    const KvViewEntry readOnlyEntry{"Test > Read-only", "Read-only", false, readOnly};
+    const KvViewEntry *entry = path.isEmpty() ? &readOnlyEntry : KvFindView(path.toStdString());
+    std::unique_ptr<TConfigForm> form(KvBuildView(*entry, "127.0.0.1", nullptr));
+    auto *panel = form->findChild<TSNMPEditorPanel *>();
+    QCOMPARE(!panel->Buttons()->setButton->isHidden(), setShown);
+    QCOMPARE(panel->Buttons()->setButton->text(), setText);
+    if (setShown && shownBoxes == 0)
+        QVERIFY(panel->Buttons()->setButton->isEnabled());
+    int boxes = 0;
+    for (const sSetComponentsProperties &item : panel->EditsPanel()->items)
+        boxes += item.checkBox->isHidden() ? 0 : 1;
+    QCOMPARE(boxes, shownBoxes);
+    QCOMPARE(!panel->Buttons()->checkAllButton->isHidden(), checkAllShown);
+    if (path == QLatin1String("Basic Configuration > Save Changes"))
+        QVERIFY(panel->EditsPanel()->items[0].checkBox->isChecked());   // the only row is checked
+}
+
+void TestConfigForm::setUpExceptions()
+{
+    const KvViewEntry &entry = *KvFindView(trustedHostPath);
+    auto expectThrow = [](const std::function<void()> &action, const QString &message) {
+        try {
+            action();
+        } catch (const KvException &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), message);
+            return;
+        }
+        QFAIL("no exception");
+    };
+    TConfigForm form(nullptr);
+    auto *request = new KvSNMPRequest2Edits(&form);
+    request->request.variables = KvSNMPVarList(entry.pages[0].rows, MVT_UMV, 1);
+    TSNMPListViewPanel *panel = form.MakeListView(request, -1, nullptr, -1, nullptr);
+    expectThrow([&] { panel->SetAddStatus(3, "bogus"); },
+                QStringLiteral("TSNMPListViewPanel::SetAddStatus - Wrong AddStatusValue:bogus"));
+    expectThrow([&] { panel->SetDeleteStatus(1, "destroy"); },
+                QStringLiteral("TSNMPListViewPanel::SetDeleteStatus - Wrong DeleteStatusValue:destroy"));
+    expectThrow([&] { panel->SetItemConstraint(3, "%i{n1x4094l4}"); },
+                QStringLiteral("Can not set Var format to a ComboBox."));
+    expectThrow([&] { panel->EditsPanel()->AssignOctetItem(3, 12, 26); },
+                QStringLiteral("You can only assign Octet Item to a Edit."));
+    expectThrow([&] { form.MakeEditor(new KvSNMPRequest2Edits(&form)); },
+                QStringLiteral("Can not change Type of a Config Form."));
+    expectThrow([&] { form.AddEditorPage("x", new KvSNMPRequest2Edits(&form)); },
+                QStringLiteral("Can not add editor page to a none-page pannel."));
+    TEditsPanel empty(nullptr, nullptr);
+    TCtrlBtnPanel buttons(nullptr);
+    expectThrow([&] { empty.ArrangeCtrlBtn(&buttons); },
+                QStringLiteral("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL."));
+
+    // A form without a Make call shows nothing and reads nothing.
+    TConfigForm blank(nullptr);
+    blank.show();
+    QTest::qWait(50);
+    QCOMPARE(blank.FormType(), 0);
+    QCOMPARE(blank.RequestCount(), 0);
+}
+
+void TestConfigForm::pagedFormReadsPageWhenSelected()
+{
+    std::unique_ptr<TConfigForm> form(KvBuildView(pagedEntry, "127.0.0.1", nullptr));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Paged: 127.0.0.1"));
+    QCOMPARE(form->FormType(), 3);
+    QCOMPARE(form->PageControl()->count(), 2);
+    QCOMPARE(form->PageControl()->tabText(1), QStringLiteral("Port Settings"));
+    auto *editor = form->PageControl()->widget(0)->findChild<TSNMPEditorPanel *>();
+    auto *lists = form->PageControl()->widget(1)->findChild<TSNMPListViewPanel *>();
+    QTreeWidget *list = lists->ListPanel()->ListView();
+    QCOMPARE(lists->ListPanel()->ListView()->topLevelItemCount(), 0);
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return statusText(editor).startsWith("Get: Ok!"); }, 10000));
+    QTest::qWait(100);
+    QCOMPARE(list->topLevelItemCount(), 0);   // the second page is not read yet
+    QVERIFY(!form->Request(1)->busy);
+
+    form->PageControl()->setCurrentIndex(1);
+    QCOMPARE(form->ActiveRequest(), form->Request(1));
+    QVERIFY(QTest::qWaitFor([&] { return list->topLevelItemCount() >= 20; }, 10000));
+    // Switching back stops the read still running on the second page.
+    form->PageControl()->setCurrentIndex(0);
+    QVERIFY(!form->Request(1)->request.alive);
+    QVERIFY(QTest::qWaitFor([&] { return !form->Request(1)->busy; }, 10000));
+    QVERIFY(list->topLevelItemCount() < 3000);
+    form->close();   // waits for the first page's new read to end
+    QTRY_VERIFY(form->Closed());
+    QVERIFY(m_boxes.calls().empty());
+}
+
+void TestConfigForm::closingDuringLongRead()
+{
+    std::unique_ptr<TConfigForm> form(KvBuildView(benchEntry, "127.0.0.1", nullptr));
+    auto *panel = form->findChild<TSNMPListViewPanel *>();
+    QTreeWidget *list = panel->ListPanel()->ListView();
+    form->show();
+    QVERIFY(QTest::qWaitFor([&] { return list->topLevelItemCount() >= 50; }, 10000));
+    QVERIFY(form->Request(0)->busy);
+    QTest::mouseClick(panel->Buttons()->closeButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return form->Closed() && !form->isVisible(); }, 10000));
+    QCOMPARE(form->RequestCount(), 0);
+    QVERIFY(list->topLevelItemCount() < 3000);
+    QVERIFY(m_boxes.calls().empty());
+    form.reset();
+}
+
+void TestConfigForm::versionSwitch()
+{
+    CurrentDevice.security.version = KvSNMPVersion::V1;
+    uint8_t during = 0xff;
+    whenModal([&](QWidget *modal) {
+        auto *form = qobject_cast<TConfigForm *>(modal);
+        during = form->Request(0)->request.security.version;
+    });
+    KvRunView(v2cEntry, "127.0.0.1", nullptr);
+    QCOMPARE(during, KvSNMPVersion::V2c);
+    QCOMPARE(CurrentDevice.security.version, KvSNMPVersion::V1);
+}
+
+void TestConfigForm::menuMatchesListing()
+{
+    QMainWindow main;
+    KvMenuHandlers handlers;
+    handlers.launchViewer = [](const std::string &) {};
+    handlers.openDialog = [](const std::string &, const std::string &) {};
+    handlers.runCommand = [](const std::string &) {};
+    KvMenuAvailability availability = KvModuleMenuAvailability();
+    KvBuildMainMenu(main.menuBar(), availability, handlers);
+
+    // Walk the menu in order, leaves only.
+    QStringList walked;
+    std::function<void(const QList<QAction *> &, const QString &)> walk = [&](const QList<QAction *> &actions,
+                                                                           const QString &prefix) {
+        for (QAction *action : actions) {
+            const QString path = prefix.isEmpty() ? action->text() : prefix + " > " + action->text();
+            if (action->menu()) {
+                walk(action->menu()->actions(), path);
+                continue;
+            }
+            walked << path + "\t" + (action->isEnabled() ? "enabled" : "disabled");
+        }
+    };
+    walk(main.menuBar()->actions(), QString());
+
+    QStringList listed;
+    for (const QString &line : QString::fromStdString(KvMenuListing(availability)).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 4);
+        listed << fields[0] + "\t" + fields[3];
+        if (fields[1] == QLatin1String("V") && !KvFindView(fields[0].toStdString()))
+            QCOMPARE(fields[3], QStringLiteral("disabled"));
+    }
+    QCOMPARE(walked.size(), 309);
+    QCOMPARE(walked, listed);
+
+    // The module prints the same listing without a display or an agent.
+    QProcess module;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    module.setProcessEnvironment(environment);
+    module.start(KvTestPaths::program(QStringLiteral("qsx-module")), {QStringLiteral("--print-menu")});
+    QVERIFY(module.waitForFinished(10000));
+    QCOMPARE(module.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(module.readAllStandardOutput()), QString::fromStdString(KvMenuListing(availability)));
+
+    // RMON state switches the three viewer entries.
+    KvMenuAvailability withViewers = availability;
+    withViewers.viewers = true;
+    QMenuBar bar;
+    KvBuildMainMenu(&bar, withViewers, handlers);
+    auto rmonStatistics = [&bar] {
+        for (QAction *action : bar.findChildren<QAction *>())
+            if (action->property("menuPath").toString() == QLatin1String("RMON > Statistics"))
+                return action->isEnabled();
+        return false;
+    };
+    QVERIFY(rmonStatistics());
+    KvSetRmonMenuState(&bar, "disabled");
+    QVERIFY(!rmonStatistics());
+    KvSetRmonMenuState(&bar, "(NULL)");
+    QVERIFY(!rmonStatistics());
+    KvSetRmonMenuState(&bar, "enabled");
+    QVERIFY(rmonStatistics());
+}
+
+void TestConfigForm::waitingFormTicks()
+{
+    TGUIWaitingForm wait(nullptr);
+    QCOMPARE(wait.windowTitle(), QStringLiteral("Please Wait..."));
+    QVERIFY(!wait.Timer()->isActive());
+    wait.show();
+    QVERIFY(wait.Timer()->isActive());
+    QCOMPARE(wait.Timer()->interval(), 70);
+    QCOMPARE(wait.ProgressBar()->maximum(), 300);
+    wait.Timer()->stop();
+    while (wait.isVisible() && wait.Ticks() < 100)
+        wait.Tick();
+    QCOMPARE(wait.Ticks(), 43);
+    QVERIFY(!wait.Timer()->isActive());
+}
+
+QTEST_MAIN(TestConfigForm)
+#include "tst_configform.moc"
