@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -371,6 +372,36 @@ void KvSNMPRequest2Edits::AddRowItem()
         }
     }
     view->addTopLevelItem(new QTreeWidgetItem(cells));
+    if (asynchronous != 0)
+        PaintRowsLater();
+}
+
+// An asynchronous walk returns to the event loop after every row; painting the
+// whole list each time costs far more than reading the row. Rows still appear
+// as they arrive, a frame's worth at a time.
+void KvSNMPRequest2Edits::PaintRowsLater()
+{
+    constexpr int kRowPaintIntervalMs = 40;
+    QWidget *viewport = m_listView ? m_listView->viewport() : nullptr;
+    if (!viewport || !viewport->updatesEnabled())
+        return;
+    if (!m_rowPaintTimer) {
+        m_rowPaintTimer = std::make_unique<QTimer>();
+        m_rowPaintTimer->setSingleShot(true);
+        m_rowPaintTimer->setInterval(kRowPaintIntervalMs);
+        QObject::connect(m_rowPaintTimer.get(), &QTimer::timeout, m_rowPaintTimer.get(),
+                         [this] { PaintRowsNow(); });
+    }
+    viewport->setUpdatesEnabled(false);
+    m_rowPaintTimer->start();
+}
+
+void KvSNMPRequest2Edits::PaintRowsNow()
+{
+    if (m_rowPaintTimer)
+        m_rowPaintTimer->stop();
+    if (m_listView)
+        m_listView->viewport()->setUpdatesEnabled(true);
 }
 
 void KvSNMPRequest2Edits::LoadSelectedRow()
@@ -471,6 +502,7 @@ void KvSNMPRequest2Edits::CollectValues()
 
 void KvSNMPRequest2Edits::GetDone()
 {
+    PaintRowsNow();
     if (m_listView && m_lock && request.variables.kind == MVT_FMV)
         SetControlsEnabled(false);
     if (OnReadDone)

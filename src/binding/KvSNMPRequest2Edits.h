@@ -17,6 +17,7 @@ class KvOptionList;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QTimer;
 class QTreeWidgetItem;
 
 // One variable (or a part of its packed value) bound to form controls.
@@ -112,6 +113,8 @@ private:
     void TakeVariable(int variable);
     std::vector<uint8_t> ReadBinding(const KvEditBinding &binding, const std::string &reference);
     void SetControlsEnabled(bool enabled);
+    void PaintRowsLater();
+    void PaintRowsNow();
 
     std::unique_ptr<KvEditConstraint> m_constraints;
     QPointer<QTreeWidget> m_listView;
@@ -121,4 +124,7 @@ private:
     // Value texts before CollectValues emptied them: the size reference of
     // port lists and the value an invalid port list keeps.
     std::vector<std::string> m_previousValues;
+    // While rows stream in, the list repaints at most every few frames
+    // instead of once per row.
+    std::unique_ptr<QTimer> m_rowPaintTimer;
 };
