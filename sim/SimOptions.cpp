@@ -65,9 +65,9 @@ const OptionSpec kOptions[] = {
 
 const OptionSpec *findOption(const std::string &name)
 {
-    for (const auto &spec : kOptions)
-        if (name == spec.name)
-            return &spec;
+    for (const auto &option : kOptions)
+        if (name == option.name)
+            return &option;
     return nullptr;
 }
 
@@ -161,11 +161,11 @@ void applyConfigFile(SimOptions &options, const std::string &path)
             continue;
         words >> value >> extra;
         try {
-            const OptionSpec *spec = findOption(name);
-            if (!spec || name == "help")
+            const OptionSpec *known = findOption(name);
+            if (!known || name == "help")
                 throw SimOptionError("unknown setting '" + name + "'");
-            if (spec->takesValue == value.empty() || !extra.empty())
-                throw SimOptionError(spec->takesValue ? "'" + name + "' needs exactly one value"
+            if (known->takesValue == value.empty() || !extra.empty())
+                throw SimOptionError(known->takesValue ? "'" + name + "' needs exactly one value"
                                                       : "'" + name + "' takes no value");
             applyOption(options, name, value, baseDir.empty() ? "." : baseDir, true);
         } catch (const SimOptionError &error) {
@@ -194,9 +194,9 @@ std::vector<SimUser> simDefaultUsers()
     };
 }
 
-SimUser simParseUser(const std::string &spec)
+SimUser simParseUser(const std::string &text)
 {
-    const auto parts = split(spec, ':');
+    const auto parts = split(text, ':');
     if (parts.size() != 1 && parts.size() != 3 && parts.size() != 5)
         throw SimOptionError("--user needs NAME, NAME:AUTHPROTO:AUTHPASS or NAME:AUTHPROTO:AUTHPASS:PRIVPROTO:PRIVPASS");
     SimUser user;
@@ -246,14 +246,14 @@ SimOptions simParseOptions(const std::vector<std::string> &arguments)
             name.erase(eq);
             hasValue = true;
         }
-        const OptionSpec *spec = findOption(name);
-        if (!spec)
+        const OptionSpec *known = findOption(name);
+        if (!known)
             throw SimOptionError("unknown option --" + name + " (see --help)");
-        if (spec->takesValue && !hasValue) {
+        if (known->takesValue && !hasValue) {
             if (i + 1 >= arguments.size())
                 throw SimOptionError("--" + name + " needs a value");
             value = arguments[++i];
-        } else if (!spec->takesValue && hasValue) {
+        } else if (!known->takesValue && hasValue) {
             throw SimOptionError("--" + name + " takes no value");
         }
         applyOption(options, name, value, {}, false);
@@ -289,7 +289,7 @@ Options (each also accepted as --NAME=VALUE):
                          only file the simulator writes.
   --read-community S     SNMPv1/v2c read community (default "tarnup").
   --write-community S    SNMPv1/v2c write community (default "kelvoss").
-  --user SPEC            SNMPv3 user with read-write access; repeatable. SPEC is
+  --user USER            SNMPv3 user with read-write access; repeatable. USER is
                          NAME:AUTHPROTO:AUTHPASS:PRIVPROTO:PRIVPASS (authPriv),
                          NAME:AUTHPROTO:AUTHPASS (authNoPriv) or NAME (noAuthNoPriv).
                          AUTHPROTO is MD5 or SHA, PRIVPROTO DES or AES (AES-128);

@@ -46,5 +46,5 @@ SimOptions simParseOptions(const std::vector<std::string> &arguments);
 // The users that exist unless --no-default-users is given (test credentials of the simulator).
 std::vector<SimUser> simDefaultUsers();
 // Parses NAME[:AUTHPROTO:AUTHPASS[:PRIVPROTO:PRIVPASS]]; throws SimOptionError.
-SimUser simParseUser(const std::string &spec);
+SimUser simParseUser(const std::string &text);
 std::string simHelpText();
