@@ -7,6 +7,7 @@
 #include "views/catalogue/KvMainMenu.h"
 #include "views/catalogue/KvViewCatalogue.h"
 #include "views/catalogue/KvViewOptionSets.h"
+#include "support/KvPortList.h"
 #include "views/catalogue/KvViewRequest.h"
 
 #include <QtTest>
@@ -320,7 +321,7 @@ void TestViewCatalogue::portListText()
 {
     QFETCH(QString, hex);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(KvPortListText(hex.toStdString(), true)), text);
+    QCOMPARE(QString::fromStdString(PortListToText(hex.toStdString(), true)), text);
 }
 
 QTEST_GUILESS_MAIN(TestViewCatalogue)

@@ -1,6 +1,7 @@
 #include "views/catalogue/KvViewRequest.h"
 
 #include "snmp/KvSNMPRequest.h"
+#include "support/KvPortList.h"
 
 #include <cctype>
 
@@ -63,44 +64,6 @@ bool KvPageHasStep(const KvViewPage &page, KvViewStep step)
     return false;
 }
 
-std::string KvPortListText(const std::string &hex, bool withBrackets)
-{
-    std::string text;
-    int runStart = -1;
-    int bit = 0;
-    auto endRun = [&](int last) {
-        if (runStart < 0)
-            return;
-        if (!text.empty())
-            text += ',';
-        text += std::to_string(runStart + 1);
-        if (last > runStart)
-            text += '-' + std::to_string(last + 1);
-        runStart = -1;
-    };
-    for (size_t i = 0; i < hex.size(); ++i) {
-        const char c = hex[i];
-        if (!std::isxdigit(static_cast<unsigned char>(c)))
-            break;
-        const int nibble = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                        : std::tolower(c) - 'a' + 10;
-        for (int b = 3; b >= 0; --b, ++bit) {
-            if (nibble & (1 << b)) {
-                if (runStart < 0)
-                    runStart = bit;
-            } else {
-                endRun(bit - 1);
-            }
-        }
-    }
-    endRun(bit - 1);
-    if (text.empty())
-        text = "0";
-    if (withBrackets)
-        text += "[" + hex + "]";
-    return text;
-}
-
 namespace {
 
 bool isPortList(const KvSNMPVarRow &row)
@@ -112,10 +75,10 @@ bool isPortList(const KvSNMPVarRow &row)
 
 std::string KvCellText(const KvSNMPVarRow &row)
 {
-    return isPortList(row) ? KvPortListText(row.value, true) : row.value;
+    return isPortList(row) ? PortListToText(row.value, true) : row.value;
 }
 
 std::string KvEditText(const KvSNMPVarRow &row)
 {
-    return isPortList(row) ? KvPortListText(row.value, false) : row.value;
+    return isPortList(row) ? PortListToText(row.value, false) : row.value;
 }

@@ -25,11 +25,6 @@ std::string KvRowConstraintCheck(const KvViewPage &page, int row);
 // Whether the page has the step (for the steps without a row).
 bool KvPageHasStep(const KvViewPage &page, KvViewStep step);
 
-// Port list text of a hexadecimal bit string: "1-3,5,7-8" (bit 0, the most
-// significant bit of the first octet, is port 1); "0" when no bit is set.
-// withBrackets appends "[" hex "]".
-std::string KvPortListText(const std::string &hex, bool withBrackets);
-
 // The text a list view cell shows for the row's value (port lists with the
 // hexadecimal form in brackets), and the text an edit shows (without it).
 std::string KvCellText(const KvSNMPVarRow &row);
