@@ -447,6 +447,36 @@ bool KvSNMPRequest::ReadStep(bool first, bool &more)
     return code == 0;
 }
 
+// Numbers an asynchronous answer and hands it to the owner's completion.
+void KvSNMPRequest::deliverAnswer(KvSNMPError &result, const KvSNMPCompletion &completion, void *owner,
+                                  const std::shared_ptr<bool> &gone)
+{
+    if (result.code != 0)
+        ++errorSerial;
+    result.serial = errorSerial;
+    if (completion) {
+        ++m_running;
+        completion(owner, result, variables);
+        if (*gone)
+            return;     // the completion destroyed the request
+        --m_running;
+    }
+    --pending;
+}
+
+// After an asynchronous send: a failure is reported at once and no answer
+// will follow; otherwise the answer is awaited.
+bool KvSNMPRequest::trackSend(int status, uint64_t ticket)
+{
+    if (status != 0) {
+        report(status, 0, device);
+        return false;
+    }
+    m_tickets.insert(ticket);
+    ++pending;
+    return true;
+}
+
 bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void *owner)
 {
     if (variables.kind > MVT_UMV) {
@@ -499,26 +529,10 @@ bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void 
             } else {
                 result.finished = true;
             }
-            if (result.code != 0)
-                ++errorSerial;
-            result.serial = errorSerial;
-            if (completion) {
-                ++m_running;
-                completion(owner, result, variables);
-                if (*gone)
-                    return;     // the completion destroyed the request
-                --m_running;
-            }
-            --pending;
+            deliverAnswer(result, completion, owner, gone);
         },
         ticket.get());
-    if (status != 0) {
-        report(status, 0, device);
-        return false;
-    }
-    m_tickets.insert(*ticket);
-    ++pending;
-    return true;
+    return trackSend(status, *ticket);
 }
 
 // ---- Writes --------------------------------------------------------------------
@@ -628,24 +642,8 @@ bool KvSNMPRequest::StartWrite(bool readBack, const std::string &columns,
                     result.text = e.what();
                 }
             }
-            if (result.code != 0)
-                ++errorSerial;
-            result.serial = errorSerial;
-            if (completion) {
-                ++m_running;
-                completion(owner, result, variables);
-                if (*gone)
-                    return;     // the completion destroyed the request
-                --m_running;
-            }
-            --pending;
+            deliverAnswer(result, completion, owner, gone);
         },
         ticket.get());
-    if (status != 0) {
-        report(status, 0, device);
-        return false;
-    }
-    m_tickets.insert(*ticket);
-    ++pending;
-    return true;
+    return trackSend(status, *ticket);
 }

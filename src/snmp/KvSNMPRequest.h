@@ -122,6 +122,9 @@ private:
     KvSNMPError reportCode(int code, const std::string &text, int errorIndex,
                            const KvSNMPDevice &responder);
     int readCommand() const;
+    void deliverAnswer(KvSNMPError &result, const KvSNMPCompletion &completion, void *owner,
+                       const std::shared_ptr<bool> &gone);
+    bool trackSend(int status, uint64_t ticket);
 
     std::set<uint64_t> m_tickets;
     int m_running = 0;                                          // completions running now
