@@ -179,14 +179,7 @@ bool KvSNMPRequest2Controls::Get()
             return ok;
         }
         if (request.alive) {
-            std::weak_ptr<int> guard = m_guard;
-            const bool sent = request.StartReadStep(
-                true,
-                [guard](void *owner, const KvSNMPError &result, KvSNMPVarList &) {
-                    if (!guard.expired())
-                        static_cast<KvSNMPRequest2Controls *>(owner)->GetAnswer(result);
-                },
-                this);
+            const bool sent = request.StartReadStep(true, AnswerTo(&KvSNMPRequest2Controls::GetAnswer), this);
             if (sent)
                 return true;
             ok = false;
@@ -200,6 +193,16 @@ bool KvSNMPRequest2Controls::Get()
         busy = false;
         throw KvException(e.what());
     }
+}
+
+// A completion that reaches handler only while this object lives.
+KvSNMPCompletion KvSNMPRequest2Controls::AnswerTo(void (KvSNMPRequest2Controls::*handler)(const KvSNMPError &))
+{
+    std::weak_ptr<int> guard = m_guard;
+    return [guard, handler](void *owner, const KvSNMPError &result, KvSNMPVarList &) {
+        if (!guard.expired())
+            (static_cast<KvSNMPRequest2Controls *>(owner)->*handler)(result);
+    };
 }
 
 void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
@@ -220,14 +223,8 @@ void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
         if (table && !result.finished) {
             AcceptRow();
             if (request.alive) {
-                std::weak_ptr<int> guard = m_guard;
-                const bool sent = request.StartReadStep(
-                    false,
-                    [guard](void *owner, const KvSNMPError &answer, KvSNMPVarList &) {
-                        if (!guard.expired())
-                            static_cast<KvSNMPRequest2Controls *>(owner)->GetAnswer(answer);
-                    },
-                    this);
+                const bool sent =
+                    request.StartReadStep(false, AnswerTo(&KvSNMPRequest2Controls::GetAnswer), this);
                 if (!sent)
                     busy = false;
                 return;
@@ -320,14 +317,9 @@ bool KvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
             return ok;
         }
         if (request.alive) {
-            std::weak_ptr<int> guard = m_guard;
             const bool sent = request.StartWrite(
                 false, columns, provider,
-                [guard](void *owner, const KvSNMPError &result, KvSNMPVarList &) {
-                    if (!guard.expired())
-                        static_cast<KvSNMPRequest2Controls *>(owner)->SetAnswer(result);
-                },
-                this);
+                AnswerTo(&KvSNMPRequest2Controls::SetAnswer), this);
             if (sent)
                 return true;
             ok = false;

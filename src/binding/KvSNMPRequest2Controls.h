@@ -88,6 +88,7 @@ private:
     bool RowAccepted();
     void GetAnswer(const KvSNMPError &result);
     void SetAnswer(const KvSNMPError &result);
+    KvSNMPCompletion AnswerTo(void (KvSNMPRequest2Controls::*handler)(const KvSNMPError &));
     void AcceptRow();
     void ShowFailure(const std::string &text);
     void StopReport(const KvSNMPError &result);
