@@ -3,6 +3,7 @@
 // target, time-outs, failed writes, exceptions inside hooks and stopped walks.
 #include "binding/KvSNMPRequest2Controls.h"
 #include "binding/KvStatusPanels.h"
+#include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvSNMPSession.h"
@@ -17,10 +18,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -84,29 +81,6 @@ protected:
     }
     void GetDone() override { ++getDone; }
     void SetDone() override { ++setDone; }
-};
-
-// A UDP port on the loopback interface that never answers.
-class SilentPort
-{
-public:
-    SilentPort()
-    {
-        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-    }
-    ~SilentPort() { ::close(m_fd); }
-    unsigned short port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    unsigned short m_port = 0;
 };
 
 const QString TimePattern = QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
@@ -279,7 +253,7 @@ void TestRequest2Controls::timeoutReportsWithoutGetDone_data()
 void TestRequest2Controls::timeoutReportsWithoutGetDone()
 {
     QFETCH(bool, withTarget);
-    SilentPort silent;
+    KvSilentPort silent;
     CurrentDevice.device.port = silent.port();
     CountingBinding binding(m_form.get());
     binding.request.timeout = 30;
@@ -324,7 +298,7 @@ void TestRequest2Controls::onGetDoneReplacesReporting()
     QCOMPARE(codes, QList<int>({0}));
 
     // A failed read goes to the completion only: no status line, no hook.
-    SilentPort silent;
+    KvSilentPort silent;
     binding.request.device.port = silent.port();
     binding.request.timeout = 30;
     binding.request.retries = 0;

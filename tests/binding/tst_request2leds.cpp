@@ -3,6 +3,7 @@
 // blinking then steady, black for missing octets and after a read error.
 #include "binding/KvLedShape.h"
 #include "binding/KvSNMPRequest2Leds.h"
+#include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvSNMPSession.h"
@@ -16,10 +17,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -56,28 +53,6 @@ class LedGroup : public KvSNMPRequest2Leds
 public:
     using KvSNMPRequest2Leds::KvSNMPRequest2Leds;
     void Arrive() { RowArrived(); }
-};
-
-class SilentPort
-{
-public:
-    SilentPort()
-    {
-        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-    }
-    ~SilentPort() { ::close(m_fd); }
-    unsigned short port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    unsigned short m_port = 0;
 };
 
 } // namespace
@@ -260,7 +235,7 @@ void TestRequest2Leds::readErrorTurnsLedsBlack()
     QCOMPARE(painted(leds.Leds()[0]->shape), Green);
     QCOMPARE(leds.Leds()[1]->colour, Green);
 
-    SilentPort silent;
+    KvSilentPort silent;
     leds.request.device.port = silent.port();
     leds.request.timeout = 30;
     leds.request.retries = 0;

@@ -3,6 +3,7 @@
 // Reboot and Refresh with their confirmations, Help, the dialog caption, and
 // start-up when the device does not answer or a launch value is bad.
 #include "common/KvLaunchFixture.h"
+#include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
 #include "panel/PanelQSX6120FormUnit.h"
 #include "platform/KvPlatform.h"
@@ -21,10 +22,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -43,21 +40,6 @@ qint64 UpTime(const QsxSim &sim)
     return text.mid(text.lastIndexOf(QLatin1Char(' ')) + 1).toLongLong();
 }
 
-// A loopback UDP port on which nothing answers.
-quint16 SilentPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    quint16 port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), length) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
 
 } // namespace
 
@@ -241,7 +223,7 @@ void TestMainForm::rmonMenuFollowsState()
     QVERIFY(statistics->isEnabled());
 
     // No answer: the menu keeps its state and panel 0 shows the error.
-    m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), SilentPort());
+    m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), KvSilentPort().port());
     auto silent = std::make_unique<TMainForm>(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
     QVERIFY(silent->StatusPanel()->text().contains(QStringLiteral("timed out")));
     silent->MenuAction(QStringLiteral("History1"))->setEnabled(false);
@@ -374,7 +356,7 @@ void TestMainForm::badLaunchValueEndsStartUp()
 // opens after them with the time-out text in panel 0 and no link picture.
 void TestMainForm::unreachableDeviceOpensWithinTimeouts()
 {
-    m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), SilentPort());
+    m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), KvSilentPort().port());
     QElapsedTimer clock;
     clock.start();
     auto form = startForm(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));

@@ -2,6 +2,7 @@
 // garbage, impossible OIDs and addresses, wrong list kinds, and destruction
 // with an answer outstanding. Each gives its error record or exception.
 
+#include "common/KvSilentPort.h"
 #include "common/SnmpdAgent.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/KvSNMPSession.h"
@@ -30,23 +31,14 @@ class GarbageAgent
 public:
     GarbageAgent()
     {
-        m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ::bind(m_fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
-        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
         m_thread = std::thread([this] { run(); });
     }
     ~GarbageAgent()
     {
         m_stop = true;
         m_thread.join();
-        ::close(m_fd);
     }
-    unsigned short port() const { return m_port; }
+    unsigned short port() const { return m_socket.port(); }
     int requests() const { return m_requests; }
 
 private:
@@ -55,18 +47,18 @@ private:
         std::mt19937 random(20261213);
         unsigned char buffer[65536];
         while (!m_stop) {
-            pollfd p{m_fd, POLLIN, 0};
+            pollfd p{m_socket.fd(), POLLIN, 0};
             if (::poll(&p, 1, 50) <= 0)
                 continue;
             sockaddr_in from{};
             socklen_t fromLen = sizeof from;
-            const ssize_t n = ::recvfrom(m_fd, buffer, sizeof buffer, 0,
+            const ssize_t n = ::recvfrom(m_socket.fd(), buffer, sizeof buffer, 0,
                                          reinterpret_cast<sockaddr *>(&from), &fromLen);
             if (n <= 0)
                 continue;
             ++m_requests;
             auto send = [&](const unsigned char *data, size_t size) {
-                ::sendto(m_fd, data, size, 0, reinterpret_cast<sockaddr *>(&from), fromLen);
+                ::sendto(m_socket.fd(), data, size, 0, reinterpret_cast<sockaddr *>(&from), fromLen);
             };
             for (int k = 0; k < 20; ++k) {
                 std::vector<unsigned char> junk(random() % 1500);
@@ -85,8 +77,7 @@ private:
         }
     }
 
-    int m_fd = -1;
-    unsigned short m_port = 0;
+    KvSilentPort m_socket;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_requests{0};
     std::thread m_thread;
