@@ -1,15 +1,13 @@
 #include "binding/KvSNMPRequest2Controls.h"
 
 #include "platform/KvPlatform.h"
+#include "snmp/KvRequestSteps.h"
 #include "support/KvException.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTime>
-#include <QTimer>
 
 namespace {
 
@@ -56,14 +54,7 @@ KvSNMPRequest2Controls::~KvSNMPRequest2Controls()
     request.alive = false;
     // Let the outstanding answers reach this object while its members still
     // exist (the hooks of derived classes are gone by now: the base ones run).
-    if (request.pending > 0 && QCoreApplication::instance()) {
-        QElapsedTimer clock;
-        clock.start();
-        QTimer wake;
-        wake.start(20);
-        while (request.pending > 0 && clock.elapsed() < 6000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    KvWaitUntil([this] { return request.pending <= 0; }, 6000);
     m_guard.reset();
 }
 
@@ -158,20 +149,10 @@ bool KvSNMPRequest2Controls::Get()
         rowCount = 0;
         busy = true;
         if (asynchronous == 0) {
-            bool more = false;
-            if (request.variables.IsTable()) {
-                // A step that reads no row (the end of the table) is ok but
-                // has no row to show.
-                ok = request.ReadStep(true, more);
-                while (ok && more) {
-                    AcceptRow();
-                    ok = request.ReadStep(false, more);
-                }
-            } else {
-                ok = request.ReadStep(true, more);
-                if (ok)
-                    AcceptRow();
-            }
+            ok = request.ReadAll([this] {
+                AcceptRow();
+                return true;
+            });
             GetDone();
             busy = false;
             if (ok && statusTarget)
@@ -193,6 +174,40 @@ bool KvSNMPRequest2Controls::Get()
         busy = false;
         throw KvException(e.what());
     }
+}
+
+KvSNMPError KvSNMPRequest2Controls::ReadNow()
+{
+    KvSynchronousMode synchronous(*this);
+    KvSNMPError failure;
+    bool failed = false;
+    const KvSNMPErrorHook ownHook = request.errorHook;
+    request.errorHook = [&](const KvSNMPError &error) {
+        failure = error;
+        failed = true;
+        if (ownHook)
+            ownHook(error);
+    };
+    bool ok = false;
+    try {
+        ok = Get();
+    } catch (...) {
+        request.errorHook = ownHook;
+        throw;
+    }
+    request.errorHook = ownHook;
+    if (ok)
+        return KvSNMPError();
+    if (!failed) {
+        failure.code = KvErr::UnknownError;
+        failure.text = ErrorText(KvErr::UnknownError);
+    }
+    return failure;
+}
+
+bool KvSNMPRequest2Controls::WaitUntilIdle(int timeoutMs)
+{
+    return KvWaitUntil([this] { return !busy && request.pending <= 0; }, timeoutMs);
 }
 
 // A completion that reaches handler only while this object lives.

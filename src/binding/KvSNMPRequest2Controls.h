@@ -53,6 +53,12 @@ public:
     // for all); collect first takes the values from the controls.
     bool Set(bool refreshAfter = true, bool collect = true, const std::string &columns = {},
              const KvValueProvider *provider = nullptr);
+    // A synchronous Get that returns the error record of its failure (code 0
+    // when the list was read). The request's own error hook still runs.
+    KvSNMPError ReadNow();
+    // Processes events until no read or write of this binding is under way,
+    // for at most timeoutMs; true when it is idle.
+    bool WaitUntilIdle(int timeoutMs);
 
     QWidget *OwnerWindow() const { return m_ownerWindow; }
     int MessageIndex() const { return m_messageIndex; }
@@ -100,4 +106,24 @@ private:
     std::string m_conditionText;
     // Answers check it: once it is gone they no longer reach this object.
     std::shared_ptr<int> m_guard = std::make_shared<int>(0);
+};
+
+// Switches a binding to synchronous reads and writes for its lifetime and
+// puts the previous mode back on every path.
+class KvSynchronousMode
+{
+public:
+    explicit KvSynchronousMode(KvSNMPRequest2Controls &binding)
+        : m_binding(binding)
+        , m_saved(binding.asynchronous)
+    {
+        binding.asynchronous = 0;
+    }
+    ~KvSynchronousMode() { m_binding.asynchronous = m_saved; }
+    KvSynchronousMode(const KvSynchronousMode &) = delete;
+    KvSynchronousMode &operator=(const KvSynchronousMode &) = delete;
+
+private:
+    KvSNMPRequest2Controls &m_binding;
+    uint8_t m_saved;
 };

@@ -1,19 +1,42 @@
 #include "snmp/KvSNMPRequest.h"
 
 #include "snmp/KvNetSnmp.h"
+#include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPConvert.h"
 #include "support/KvException.h"
 #include "support/KvExpression.h"
 #include "support/KvNumList.h"
 #include "support/KvOptionList.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include <memory>
 
 namespace {
+
+// Whether OID text a comes after b in GET-NEXT order (sub-identifiers
+// compared as numbers, a prefix before its extensions).
+bool OidAfter(const std::string &a, const std::string &b)
+{
+    std::size_t i = 0;
+    std::size_t k = 0;
+    while (i < a.size() && k < b.size()) {
+        std::size_t ie = a.find('.', i);
+        std::size_t ke = b.find('.', k);
+        if (ie == std::string::npos)
+            ie = a.size();
+        if (ke == std::string::npos)
+            ke = b.size();
+        const std::string_view x(a.data() + i, ie - i);
+        const std::string_view y(b.data() + k, ke - k);
+        // Without leading zeros, the longer number is the larger one.
+        if (x.size() != y.size())
+            return x.size() > y.size();
+        if (x != y)
+            return x > y;
+        i = ie + 1;
+        k = ke + 1;
+    }
+    return k >= b.size() && i < a.size();
+}
 
 constexpr int CodeNoSuchName = -102;
 constexpr int CodeOutOfRange = -12;
@@ -100,15 +123,8 @@ KvSNMPRequest::~KvSNMPRequest()
     alive = false;
     // A completion that is running now (and may be what destroys this
     // request) is not waited for.
-    if (pending - m_running > 0 && QCoreApplication::instance()) {
-        // Let the pump deliver the outstanding answers, for at most 6 s.
-        QElapsedTimer clock;
-        clock.start();
-        QTimer wake;
-        wake.start(20);
-        while (pending - m_running > 0 && clock.elapsed() < 6000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    // Let the pump deliver the outstanding answers, for at most 6 s.
+    KvWaitUntil([this] { return pending - m_running <= 0; }, 6000);
     // Answers that still come later must not reach this object.
     for (uint64_t ticket : m_tickets)
         KvNetSnmp::Abandon(ticket);
@@ -348,7 +364,9 @@ KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<
             result.walkOver = true;
             return result;
         }
-        if (ColumnEnded(base, row.instance, returned)) {
+        // A GET-NEXT answer that does not go past what was asked would walk
+        // in a circle: the column ends there.
+        if (ColumnEnded(base, row.instance, returned) || (table && !OidAfter(returned, asked))) {
             ++ended;
             row.value = KvNotDoneText;
             const std::string index = IndexSuffix();
@@ -475,6 +493,24 @@ bool KvSNMPRequest::trackSend(int status, uint64_t ticket)
     m_tickets.insert(ticket);
     ++pending;
     return true;
+}
+
+bool KvSNMPRequest::ReadAll(const std::function<bool()> &row)
+{
+    bool more = false;
+    bool ok = ReadStep(true, more);
+    if (!variables.IsTable()) {
+        if (ok && row)
+            row();
+        return ok;
+    }
+    // A step that reads no row (the end of the table) is ok but has no row.
+    while (ok && more) {
+        if (row && !row())
+            return true;
+        ok = ReadStep(false, more);
+    }
+    return ok;
 }
 
 bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void *owner)

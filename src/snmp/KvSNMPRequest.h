@@ -51,6 +51,11 @@ public:
     bool ReadStep(bool first, bool &more);
     // The same step sent asynchronously; false when it was not sent.
     bool StartReadStep(bool first, KvSNMPCompletion completion, void *owner);
+    // A whole synchronous read: one GET, or a walk of the table step by step.
+    // row() runs after every row read (once for a scalar list); returning
+    // false stops the walk there. Returns what the last step returned (false
+    // after a failure, or at the SNMPv1 end of a table).
+    bool ReadAll(const std::function<bool()> &row);
 
     // One synchronous SET of all writable rows (columns: row numbers
     // separated by "," or empty for all; provider: their values, or null).

@@ -1,12 +1,12 @@
 #include "views/GUIConfigForm.h"
 
 #include "binding/KvSNMPRequest2Edits.h"
+#include "snmp/KvRequestSteps.h"
 #include "support/KvException.h"
 #include "views/GUIGenerator.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QStatusBar>
 #include <QTabBar>
@@ -30,12 +30,8 @@ TConfigForm::TConfigForm(QWidget *owner)
 TConfigForm::~TConfigForm()
 {
     // A form freed without being closed still stops its requests first.
-    if (!m_closed) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!CloseRequests() && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    if (!m_closed)
+        KvWaitUntil([this] { return CloseRequests(); }, 60000);
 }
 
 void TConfigForm::RequireType(int type, const char *message) const

@@ -3,9 +3,11 @@
 #include "binding/KvControlEvents.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/KvPlatform.h"
+#include "snmp/KvRequestSteps.h"
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
 #include "views/GUIWaitingFormUnit.h"
+#include "views/catalogue/KvViewRules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -748,70 +750,64 @@ bool TSNMPEditorPanel::Apply(QPushButton *clicked)
 {
     if (!m_request)
         return false;
-    KvSNMPVarList &list = m_request->request.variables;
-    const uint8_t asynchronous = m_request->asynchronous;
-    m_request->asynchronous = 0;
-
-    std::vector<int> skipped;
-    bool empty = false;
-    std::string refused;
-    QLineEdit *refusedEdit = nullptr;
-    for (int i = 0; i < int(m_editsPanel->items.size()) && i < list.Count(); ++i) {
-        const sSetComponentsProperties &item = m_editsPanel->items[size_t(i)];
-        if (!item.checkBox->isChecked()) {
-            if (!(list.Row(i).access & KvAccess::invalid)) {
-                list.Row(i).access |= KvAccess::invalid;
-                skipped.push_back(i);
-            }
-            continue;
-        }
-        QString text;
-        if (auto *edit = qobject_cast<QLineEdit *>(item.valueControl))
-            text = edit->text();
-        else if (auto *combo = qobject_cast<QComboBox *>(item.valueControl))
-            text = combo->currentText();
-        if (text.isEmpty() && KvTag(item.valueControl) != 99)
-            empty = true;
-        // A value its constraint refuses is never sent, even when its edit
-        // was not left before the click.
-        auto *edit = qobject_cast<QLineEdit *>(item.valueControl);
-        if (!empty && refused.empty() && edit && !edit->isReadOnly()) {
-            if (const KvConstraintItem *rule = m_request->Constraints().Rule(edit)) {
-                const KvValidationOutcome outcome = rule->Validate(text.toStdString(), rule->customCheck);
-                if (outcome.status == KvValidationOutcome::Failed) {
-                    refused = outcome.message;
-                    refusedEdit = edit;
-                }
-            }
-        }
-    }
-
-    bool written = false;
-    if (empty) {
-        KvMessageBox("Some items are empty.", window(), KvMsgButtons::Ok, KvMsgIcon::Warning);
-    } else if (!refused.empty()) {
-        KvMessageBox(refused, window(), KvMsgButtons::Ok, KvMsgIcon::Warning);
-        refusedEdit->setFocus();
-    } else {
-        try {
-            written = m_request->Set(false, true);
-        } catch (const std::exception &e) {
-            showStatusText(m_statusBar, e.what());
-            written = false;
-        }
-    }
-    for (int i : skipped)
-        list.Row(i).access &= ~KvAccess::invalid;
-    m_request->asynchronous = asynchronous;
-
+    KvEditorCheck check;
+    const bool written = WriteCheckedRows(check);
     if (waitAfterApply && written) {
         TGUIWaitingForm wait(window());
         wait.waitTime = waitTime;
         wait.exec();
     }
-    if (!empty && refused.empty() && clicked && KvTag(clicked) == 1)
+    if (check.status == KvEditorCheck::Ok && clicked && KvTag(clicked) == 1)
         clicked->window()->close();
     return written;
+}
+
+bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check)
+{
+    KvSNMPVarList &list = m_request->request.variables;
+    KvSynchronousMode synchronous(*m_request);
+    KvColumnExclusion unchecked(list);
+
+    std::vector<KvEditorValue> values;
+    std::vector<QLineEdit *> edits;
+    for (int i = 0; i < int(m_editsPanel->items.size()) && i < list.Count(); ++i) {
+        const sSetComponentsProperties &item = m_editsPanel->items[size_t(i)];
+        if (!item.checkBox->isChecked()) {
+            unchecked.Exclude(i);
+            continue;
+        }
+        KvEditorValue value;
+        value.row = i;
+        auto *edit = qobject_cast<QLineEdit *>(item.valueControl);
+        if (edit)
+            value.text = edit->text().toStdString();
+        else if (auto *combo = qobject_cast<QComboBox *>(item.valueControl))
+            value.text = combo->currentText().toStdString();
+        value.mayStayEmpty = KvTag(item.valueControl) == 99;
+        // A value its constraint refuses is never sent, even when its edit
+        // was not left before the click.
+        if (edit && !edit->isReadOnly()) {
+            if (const KvConstraintItem *rule = m_request->Constraints().Rule(edit))
+                value.validate = [rule](const std::string &text) { return rule->Validate(text, rule->customCheck); };
+        }
+        values.push_back(std::move(value));
+        edits.push_back(edit);
+    }
+
+    check = KvCheckEditorValues(values);
+    if (check.status != KvEditorCheck::Ok) {
+        KvMessageBox(check.message, window(), KvMsgButtons::Ok, KvMsgIcon::Warning);
+        for (size_t k = 0; k < values.size(); ++k)
+            if (check.status == KvEditorCheck::Refused && values[k].row == check.row && edits[k])
+                edits[k]->setFocus();
+        return false;
+    }
+    try {
+        return m_request->Set(false, true);
+    } catch (const std::exception &e) {
+        showStatusText(m_statusBar, e.what());
+        return false;
+    }
 }
 
 // ---- TSNMPListViewPanel ---------------------------------------------------------
@@ -1111,31 +1107,25 @@ void TSNMPListViewPanel::Delete()
     if (KvMessageBox("Are you sure to delete it?", window(), KvMsgButtons::OkCancel, KvMsgIcon::Question)
         != KvMsgResult::Ok)
         return;
-    const uint8_t asynchronous = m_request->asynchronous;
-    m_request->asynchronous = 0;
+    KvSynchronousMode synchronous(*m_request);
     KvSNMPVarList &list = m_request->request.variables;
     const int statusRow = m_listPanel->deleteStatusRow;
-    std::vector<int> skipped;
-    for (int i = 0; i < list.Count(); ++i) {
-        if (list.IsIndexRow(i) || i == statusRow || (list.Row(i).access & KvAccess::invalid))
-            continue;
-        list.Row(i).access |= KvAccess::invalid;
-        skipped.push_back(i);
-    }
-    // The collected row with the delete-status value in the status column.
-    struct StatusValue : KvValueProvider
     {
-        std::string text;
-        std::string value(int) const override { return text; }
-    } provider;
-    provider.text = m_listPanel->deleteStatusText;
-    try {
-        m_request->Set(false, true, std::to_string(statusRow), &provider);
-    } catch (const std::exception &e) {
-        showStatusText(m_statusBar, e.what());
+        // Only the index and the row status go out.
+        KvColumnExclusion others(list);
+        others.ExcludeUnless([&](int i) { return list.IsIndexRow(i) || i == statusRow; });
+        // The collected row with the delete-status value in the status column.
+        struct StatusValue : KvValueProvider
+        {
+            std::string text;
+            std::string value(int) const override { return text; }
+        } provider;
+        provider.text = m_listPanel->deleteStatusText;
+        try {
+            m_request->Set(false, true, std::to_string(statusRow), &provider);
+        } catch (const std::exception &e) {
+            showStatusText(m_statusBar, e.what());
+        }
     }
-    for (int i : skipped)
-        list.Row(i).access &= ~KvAccess::invalid;
     ListRefresh();
-    m_request->asynchronous = asynchronous;
 }

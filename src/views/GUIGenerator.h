@@ -11,6 +11,7 @@
 #include <vector>
 
 class KvSNMPRequest2Edits;
+struct KvEditorCheck;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
@@ -211,6 +212,11 @@ public:
 
 protected:
     TEditsPanel *m_editsPanel;
+
+private:
+    // Checks the checked rows' values and writes them synchronously, the
+    // unchecked rows left out; check tells why nothing was sent.
+    bool WriteCheckedRows(KvEditorCheck &check);
 };
 
 // A table: the list of its rows, and add, edit and delete through the

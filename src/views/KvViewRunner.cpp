@@ -1,7 +1,6 @@
 #include "views/KvViewRunner.h"
 
 #include "binding/KvSNMPRequest2Edits.h"
-#include "snmp/KvSNMPSession.h"
 #include "support/KvException.h"
 #include "views/GUIConfigForm.h"
 #include "views/GUIGenerator.h"
@@ -11,21 +10,6 @@
 #include <QTreeWidget>
 
 #include <memory>
-
-KvViewVersionSwitch::KvViewVersionSwitch(const KvViewEntry &entry)
-{
-    if (entry.snmpV2c && CurrentDevice.security.version == KvSNMPVersion::V1) {
-        m_saved = CurrentDevice.security.version;
-        CurrentDevice.security.version = KvSNMPVersion::V2c;
-        m_switched = true;
-    }
-}
-
-KvViewVersionSwitch::~KvViewVersionSwitch()
-{
-    if (m_switched)
-        CurrentDevice.security.version = m_saved;
-}
 
 namespace {
 

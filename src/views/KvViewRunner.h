@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/catalogue/KvViewCatalogue.h"
+#include "views/catalogue/KvViewRules.h"
 
 #include <string>
 
@@ -8,21 +9,6 @@ class QWidget;
 class TConfigForm;
 
 // Opens catalogue views: a configuration form built from an entry's data.
-
-// Raises SNMPv1 to SNMPv2c in CurrentDevice for an entry that reads 64-bit
-// counters, and puts the saved version back when it goes out of scope.
-class KvViewVersionSwitch
-{
-public:
-    explicit KvViewVersionSwitch(const KvViewEntry &entry);
-    ~KvViewVersionSwitch();
-    KvViewVersionSwitch(const KvViewVersionSwitch &) = delete;
-    KvViewVersionSwitch &operator=(const KvViewVersionSwitch &) = delete;
-
-private:
-    bool m_switched = false;
-    uint8_t m_saved = 0;
-};
 
 // Builds the form of an entry (title and caption, one request per view
 // copying CurrentDevice, the descriptor tables, the form type and the

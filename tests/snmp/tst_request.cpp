@@ -5,6 +5,7 @@
 
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
+#include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/KvSNMPSession.h"
 #include "support/KvException.h"
@@ -179,6 +180,8 @@ private slots:
     void writeColumnList_data();
     void writeColumnList();
     void writeFailsAndRestores();
+    void readAllStopsWhereAsked();
+    void exclusionRestoresOnEveryPath();
     void agentErrors_data();
     void agentErrors();
     void destroyWhileAnswerOutstanding();
@@ -434,6 +437,52 @@ void TestRequest::writeFailsAndRestores()
     QVERIFY(!writer.Write(false, "", nullptr, more, error));
     QVERIFY(error.code == -106 || error.code == -117);
     QCOMPARE(error.serial, uint64_t(2));
+}
+
+void TestRequest::readAllStopsWhereAsked()
+{
+    // The whole walk yields the rows of the step-by-step walk; a row
+    // callback that says stop ends it there, without a further exchange.
+    for (int stopAfter : {0, 2}) {
+        KvSNMPRequest request;
+        applyCredentials(request, V2c);
+        request.variables = tableList({2, 4});
+        QStringList got;
+        const bool ok = request.ReadAll([&] {
+            got << QString::fromStdString(request.variables.Row(1).value);
+            return stopAfter == 0 || got.size() < stopAfter;
+        });
+        QVERIFY(ok);
+        QCOMPARE(got, stopAfter == 0 ? QStringList({"one", "two", "three"}) : QStringList({"one", "two"}));
+    }
+    // A scalar list is read once.
+    KvSNMPRequest scalar;
+    applyCredentials(scalar, V2c);
+    scalar.variables.kind = SVT_SV;
+    scalar.variables.AppendRow("1.3.6.1.2.1.1.5", "Name", 76, KvAccess::readonly);
+    int calls = 0;
+    QVERIFY(scalar.ReadAll([&] { return ++calls > 0; }));
+    QCOMPARE(calls, 1);
+    QVERIFY(!scalar.variables.Row(0).value.empty());
+}
+
+void TestRequest::exclusionRestoresOnEveryPath()
+{
+    KvSNMPVarList list = tableList({2, 4, 5});
+    list.Row(3).access |= KvAccess::invalid;   // already left out: stays so
+    const std::vector<uint32_t> before{list.Row(0).access, list.Row(1).access, list.Row(2).access,
+                                       list.Row(3).access};
+    try {
+        KvColumnExclusion excluded(list);
+        excluded.ExcludeUnless([](int row) { return row == 1; });
+        QVERIFY(!(list.Row(1).access & KvAccess::invalid));
+        QVERIFY(list.Row(0).access & KvAccess::invalid);
+        QVERIFY(list.Row(2).access & KvAccess::invalid);
+        throw std::runtime_error("write failed");
+    } catch (const std::runtime_error &) {
+    }
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(list.Row(i).access, before[size_t(i)]);
 }
 
 void TestRequest::agentErrors_data()
