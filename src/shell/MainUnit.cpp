@@ -8,7 +8,7 @@
 #include "panel/PanelQSX6120FormUnit.h"
 #include "platform/KvPlatform.h"
 #include "platform/KvProgramLauncher.h"
-#include "shell/AboutBox.h"
+#include "dialogs/KvDialogTable.h"
 #include "snmp/KvSNMPCatalogue.h"
 #include "snmp/KvSNMPRequest.h"
 #include "support/KvException.h"
@@ -124,10 +124,7 @@ void TMainForm::BuildMenu()
     handlers.addressText = [this] { return m_launch.address; };
     handlers.showStatus = [this](const std::string &text) { ShowError(FromText(text)); };
     handlers.launchViewer = [this](const std::string &viewerSwitch) { RunViewer(viewerSwitch); };
-    handlers.openDialog = [this](const std::string &dialogClass, const std::string &) {
-        if (dialogClass == "TAboutForm")
-            About1Click();
-    };
+    handlers.dialogHost = this;
     handlers.runCommand = [this](const std::string &command) {
         if (command == "Reboot")
             Reboot1Click();
@@ -136,7 +133,6 @@ void TMainForm::BuildMenu()
         else if (command == "Help")
             Help1Click();
     };
-    handlers.refreshStpVersion = [this] { RefreshStpVersion(); };
     KvBuildMainMenu(bar, KvModuleMenuAvailability(), handlers);
 }
 
@@ -170,10 +166,6 @@ std::unique_ptr<KvSNMPRequest2Edits> TMainForm::MakeStatusRequest(QLabel *target
     auto request = std::make_unique<KvSNMPRequest2Edits>(this);
     request->request.variables.kind = SVT_SV;
     request->request.variables.AppendRow(oid, label, KvSyntax::integer, KvAccess::readwrite, options);
-    request->request.errorHook = [this](const KvSNMPError &error) {
-        m_lastErrorCode = error.code;
-        m_lastErrorText = error.text;
-    };
     request->asynchronous = 0;
     request->BindPart(0, 0, KvSyntax::integer, nullptr, target);
     return request;
@@ -182,11 +174,9 @@ std::unique_ptr<KvSNMPRequest2Edits> TMainForm::MakeStatusRequest(QLabel *target
 // A synchronous read of one status text; a failure is raised with its text.
 void TMainForm::ReadStatus(KvSNMPRequest2Edits &request)
 {
-    m_lastErrorCode = 0;
-    m_lastErrorText.clear();
-    request.asynchronous = 0;
-    if (!request.Get())
-        throw KvException(m_lastErrorText, m_lastErrorCode);
+    const KvSNMPError error = request.ReadNow();
+    if (error.code != 0)
+        throw KvException(error.text, error.code);
 }
 
 void TMainForm::FormCreate()
@@ -283,13 +273,7 @@ void TMainForm::RefreshRmonState()
         return;
     try {
         ReadStatus(*m_rmonRequest);
-        const QString state = ST_RmonState->text();
-        if (state == QLatin1String("disabled") || state == QLatin1String("enabled")) {
-            const bool enabled = state == QLatin1String("enabled");
-            for (const char *name : {"Statistics1", "History1", "AlarmEvent1"})
-                if (QAction *a = MenuAction(QString::fromLatin1(name)))
-                    a->setEnabled(enabled);
-        }
+        KvSetRmonMenuState(menuBar(), ST_RmonState->text().toStdString());
     } catch (const std::exception &e) {
         ShowError(FromText(e.what()));
     }
@@ -355,7 +339,7 @@ void TMainForm::Help1Click()
 
 void TMainForm::About1Click()
 {
-    OpenDialog(new TAboutForm(this), QString());
+    KvOpenDialog(*this, "TAboutForm", std::string());
 }
 
 void TMainForm::RunViewer(const std::string &viewerSwitch, const std::string &extra)
@@ -371,13 +355,21 @@ QString TMainForm::DialogCaption(const QString &title) const
     return title + QStringLiteral(": ") + FromText(m_launch.address);
 }
 
-int TMainForm::OpenDialog(QDialog *dialog, const QString &title)
+int TMainForm::OpenDialog(std::unique_ptr<QDialog> dialog, const QString &title)
 {
     if (!title.isEmpty())
         dialog->setWindowTitle(DialogCaption(title));
-    const int result = dialog->exec();
-    delete dialog;
-    return result;
+    return dialog->exec();
+}
+
+QString TMainForm::RmonStateText() const
+{
+    return ST_RmonState->text();
+}
+
+QString TMainForm::StpVersionText() const
+{
+    return ST_Version->text();
 }
 
 QLabel *TMainForm::StatusPanel() const

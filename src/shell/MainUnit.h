@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/KvDialogHost.h"
 #include "shell/KvLaunchParameters.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class TPanelQSX6120Form;
 // and the launch texts; it raises KvException when the session cannot be
 // created or a launch value is not an integer. The first activation (or the
 // first show) builds the front panel.
-class TMainForm : public QMainWindow
+class TMainForm : public QMainWindow, public KvDialogHost
 {
     Q_OBJECT
 
@@ -46,11 +47,13 @@ public:
     // True when there was no argument: the program ends once its loop runs.
     bool TerminationRequested() const { return m_terminate; }
 
-    // The caption of a view or dialog: title, ": " and the address text.
-    QString DialogCaption(const QString &title) const;
-    // Opens a dedicated dialog modally with that caption (an empty title
-    // leaves the dialog's own caption) and frees it when it closes.
-    int OpenDialog(QDialog *dialog, const QString &title);
+    // The dialogs' host: caption of a view or dialog (title, ": " and the
+    // address text), modal opening, the cached status texts.
+    QWidget *DialogOwner() override { return this; }
+    QString DialogCaption(const QString &title) const override;
+    int OpenDialog(std::unique_ptr<QDialog> dialog, const QString &title) override;
+    QString RmonStateText() const override;
+    QString StpVersionText() const override;
 
     // Life-cycle events.
     void FormCreate();
@@ -67,7 +70,7 @@ public:
     // Reads the RMON state and sets the RMON menu from it.
     void RefreshRmonState();
     // Reads the STP version into ST_Version; errors go to status panel 0.
-    void RefreshStpVersion();
+    void RefreshStpVersion() override;
 
     // Status-bar panel 0.
     QLabel *StatusPanel() const;
@@ -115,7 +118,4 @@ private:
     std::unique_ptr<KvSNMPRequest2Edits> m_rmonRequest;
     std::unique_ptr<KvSNMPRequest2Edits> m_versionRequest;
     std::unique_ptr<KvSNMPRequest2Edits> m_dot1xRequest;
-    // Error of the last failed status read (its request's error hook).
-    int m_lastErrorCode = 0;
-    std::string m_lastErrorText;
 };

@@ -1,5 +1,6 @@
 #include "views/MainMenuBuilder.h"
 
+#include "dialogs/KvDialogTable.h"
 #include "support/KvException.h"
 #include "views/KvViewRunner.h"
 
@@ -13,11 +14,11 @@
 
 KvMenuAvailability KvModuleMenuAvailability()
 {
-    // Grows as the dialogs are built.
     KvMenuAvailability availability;
     availability.viewers = true;
     availability.commands = {"Reboot", "Refresh", "Help"};
-    availability.dialogs = {"TAboutForm"};
+    for (const KvDialogEntry &entry : KvDialogTable())
+        availability.dialogs.insert(entry.formClass);
     return availability;
 }
 
@@ -60,10 +61,8 @@ void dispatch(const KvMenuLeaf &leaf, const KvMenuHandlers &handlers)
             guarded(handlers, [&] { handlers.launchViewer(item.target); });
         break;
     case KvMenuKind::Dialog:
-        if (std::string(item.target) == "TSTP_Info" && handlers.refreshStpVersion)
-            guarded(handlers, handlers.refreshStpVersion);   // the dialog opens in any case
-        if (handlers.openDialog)
-            guarded(handlers, [&] { handlers.openDialog(item.target, item.title ? item.title : ""); });
+        if (handlers.dialogHost)
+            guarded(handlers, [&] { KvOpenDialog(*handlers.dialogHost, item.target, item.title ? item.title : ""); });
         break;
     case KvMenuKind::Command:
         if (handlers.runCommand)
@@ -101,7 +100,7 @@ void KvBuildMainMenu(QMenuBar *bar, const KvMenuAvailability &availability, cons
         bool enabled = KvMenuEnabled(leaf, availability);
         if (item.kind == KvMenuKind::Viewer && !handlers.launchViewer)
             enabled = false;
-        if (item.kind == KvMenuKind::Dialog && !handlers.openDialog)
+        if (item.kind == KvMenuKind::Dialog && !handlers.dialogHost)
             enabled = false;
         if (item.kind == KvMenuKind::Command && !handlers.runCommand)
             enabled = false;

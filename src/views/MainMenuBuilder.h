@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class KvDialogHost;
 class QMenuBar;
 class QWidget;
 
@@ -17,14 +18,12 @@ struct KvMenuHandlers
     std::function<std::string()> addressText;                   // launch address text
     std::function<void(const std::string &message)> showStatus; // status-bar panel 0
     std::function<void(const std::string &viewerSwitch)> launchViewer;
-    std::function<void(const std::string &dialogClass, const std::string &title)> openDialog;
+    KvDialogHost *dialogHost = nullptr;                         // opens the dialog table's dialogs
     std::function<void(const std::string &command)> runCommand;
-    // Runs before the STP Control dialog opens (refreshes the STP version).
-    std::function<void()> refreshStpVersion;
 };
 
 // What this build of the module provides besides the generic views: the
-// dialogs and commands that exist, and whether viewers can be started.
+// dialogs of the dialog table, the commands, and whether viewers can be started.
 KvMenuAvailability KvModuleMenuAvailability();
 
 // Fills the menu bar with every entry in order. Items are named by caption

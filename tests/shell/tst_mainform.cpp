@@ -321,12 +321,13 @@ void TestMainForm::dialogCaption()
     m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), m_sim.port());
     TMainForm form(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
     QString seen;
-    auto *dialog = new QDialog(&form);
-    QTimer::singleShot(0, dialog, [&seen, dialog] {
-        seen = dialog->windowTitle();
-        dialog->accept();
+    auto dialog = std::make_unique<QDialog>(&form);
+    QDialog *shown = dialog.get();
+    QTimer::singleShot(0, shown, [&seen, shown] {
+        seen = shown->windowTitle();
+        shown->accept();
     });
-    QCOMPARE(form.OpenDialog(dialog, QStringLiteral("Port Trunk")), int(QDialog::Accepted));
+    QCOMPARE(form.OpenDialog(std::move(dialog), QStringLiteral("Port Trunk")), int(QDialog::Accepted));
     QCOMPARE(seen, QStringLiteral("Port Trunk: 127.0.0.1"));
 }
 

@@ -4,6 +4,7 @@
 // a long read. Writes are checked with net-snmp's snmpget.
 
 #include "binding/KvSNMPRequest2Edits.h"
+#include "common/KvTestDialogHost.h"
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
@@ -490,7 +491,8 @@ void TestConfigForm::menuMatchesListing()
     QMainWindow main;
     KvMenuHandlers handlers;
     handlers.launchViewer = [](const std::string &) {};
-    handlers.openDialog = [](const std::string &, const std::string &) {};
+    KvTestDialogHost host;
+    handlers.dialogHost = &host;
     handlers.runCommand = [](const std::string &) {};
     KvMenuAvailability availability = KvModuleMenuAvailability();
     KvBuildMainMenu(main.menuBar(), availability, handlers);
