@@ -3,13 +3,15 @@
 #include "QsxCtlOptions.h"
 
 #include "snmp/KvNetSnmp.h"
+#include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPRequest.h"
-#include "support/KvConstraintItem.h"
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
 #include "views/catalogue/KvViewCatalogue.h"
 #include "views/catalogue/KvViewRequest.h"
+#include "views/catalogue/KvViewRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -69,15 +71,15 @@ struct PageRequest
     }
 };
 
-// Reads one page and prints it as the view shows it.
+// Reads one page and prints it as the view shows it; a table's rows are
+// printed as they arrive.
 int printPage(const KvViewPage &page, int32_t retries, bool csv)
 {
     PageRequest run(page, retries);
     KvSNMPRequest &request = run.request;
     KvSNMPVarList &list = request.variables;
-    bool more = false;
     if (page.form == KvViewForm::Editor) {
-        if (!request.ReadStep(true, more))
+        if (!request.ReadAll(nullptr))
             return fail(run.failure.empty() ? "Unknown error code!" : run.failure);
         for (int i = 0; i < list.Count(); ++i)
             if (!(list.Row(i).access & (KvAccess::hidden | KvAccess::invalid)))
@@ -92,29 +94,18 @@ int printPage(const KvViewPage &page, int32_t retries, bool csv)
             header.push_back(list.Row(i).label);
         }
     }
-    std::vector<std::vector<std::string>> rows;
-    bool first = true;
-    more = true;
-    while (more) {
-        const bool ok = request.ReadStep(first, more);
-        if (!ok) {
-            if (!run.failure.empty())
-                return fail(run.failure);
-            break;   // SNMPv1 end of the table
-        }
-        if (list.IsTable() && !more)
-            break;
+    printRecord(header, csv);
+    const bool ok = request.ReadAll([&] {
         std::vector<std::string> cells;
         for (int i : shown)
             cells.push_back(KvCellText(list.Row(i)));
-        rows.push_back(cells);
-        if (!list.IsTable())
-            break;
-        first = false;
-    }
-    printRecord(header, csv);
-    for (const auto &cells : rows)
         printRecord(cells, csv);
+        std::fflush(stdout);
+        return true;
+    });
+    // Without a failure record the walk met the SNMPv1 end of the table.
+    if (!ok && !run.failure.empty())
+        return fail(run.failure);
     return 0;
 }
 
@@ -139,7 +130,7 @@ int runSetView(const KvViewEntry &entry, const std::vector<std::string> &assignm
     const KvViewPage &page = entry.pages.front();
     PageRequest run(page, retries);
     KvSNMPVarList &list = run.request.variables;
-    std::vector<bool> checked(list.Count(), false);
+    std::vector<KvEditorValue> values;
     for (const std::string &assignment : assignments) {
         const size_t equals = assignment.find('=');
         if (equals == std::string::npos)
@@ -155,31 +146,30 @@ int runSetView(const KvViewEntry &entry, const std::vector<std::string> &assignm
         KvSNMPVarRow &variable = list.Row(row);
         if (!list.IsEditable(row) || list.IsIndexRow(row))
             return usage("the row \"" + label + "\" is read-only");
-        if (value.empty())
-            return fail("Some items are empty.");
-        if (variable.options) {
-            if (variable.options->IndexOfLabel(value) < 0) {
-                std::string labels;
-                for (int k = 0; k < variable.options->count(); ++k)
-                    labels += (k ? ", " : "") + variable.options->label(k);
-                return usage("\"" + value.substr(0, 200) + "\" is not one of " + labels + " (row \"" + label
-                             + "\")");
-            }
-        } else {
-            // The same check as the row's edit when it is left.
-            for (const std::string &piece :
-                 KvConstraintItem::SplitComposite(KvRowConstraint(page, row, variable.syntax))) {
-                const KvValidationOutcome outcome = KvConstraintItem::Parse(piece).Validate(value, false);
-                if (outcome.status == KvValidationOutcome::Failed)
-                    return fail(outcome.message + " (row \"" + label + "\")");
-            }
+        if (variable.options && !value.empty() && variable.options->IndexOfLabel(value) < 0) {
+            std::string labels;
+            for (int k = 0; k < variable.options->count(); ++k)
+                labels += (k ? ", " : "") + variable.options->label(k);
+            return usage("\"" + value.substr(0, 200) + "\" is not one of " + labels + " (row \"" + label + "\")");
         }
+        KvEditorValue checked;
+        checked.row = row;
+        checked.text = value;
+        // The same check as the row's edit when it is left.
+        if (!variable.options)
+            checked.validate = KvConstraintValidator(KvRowConstraint(page, row, variable.syntax));
+        values.push_back(std::move(checked));
         variable.value = value;
-        checked[row] = true;
     }
-    for (int i = 0; i < list.Count(); ++i)
-        if (!checked[i])
-            list.Row(i).access |= KvAccess::invalid;
+    const KvEditorCheck check = KvCheckEditorValues(values);
+    if (check.status == KvEditorCheck::Empty)
+        return fail(check.message);
+    if (check.status == KvEditorCheck::Refused)
+        return fail(check.message + " (row \"" + list.Row(check.row).label + "\")");
+    KvColumnExclusion unchecked(list);
+    unchecked.ExcludeUnless([&](int i) {
+        return std::any_of(values.begin(), values.end(), [i](const KvEditorValue &v) { return v.row == i; });
+    });
     bool more = false;
     KvSNMPError error;
     if (!run.request.Write(false, std::string(), nullptr, more, error))
@@ -239,8 +229,7 @@ bool QsxCtlViewCommand(const std::vector<std::string> &args, int &exitCode)
         }
         CurrentDevice = options.settings;
         // Views of 64-bit counters read with SNMPv2c when SNMPv1 is chosen.
-        if (entry->snmpV2c && CurrentDevice.security.version == KvSNMPVersion::V1)
-            CurrentDevice.security.version = KvSNMPVersion::V2c;
+        KvViewVersionSwitch version(*entry);
         try {
             if (word == "view")
                 exitCode = runView(*entry, options.retries, csv);

@@ -4,8 +4,12 @@
 
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
+#include "common/SnmpdAgent.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,6 +30,7 @@ private slots:
     void commands_data();
     void commands();
     void setViewWrites();
+    void viewStreamsRowsAndEndsCircles();
 
 private:
     struct Result
@@ -154,6 +159,80 @@ void TestQsxCtlViews::setViewWrites()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(!refused.err.isEmpty(), qPrintable(refused.err));
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.6.0")), QStringLiteral("1"));
+}
+
+namespace {
+
+// A pass handler for net-snmp's agent that serves the Trusted Host table's
+// columns with row numbers that go on for ever (wrap 0) or come back to 1
+// after `wrap` rows: a misbehaving agent.
+QString writeTableScript(const QTemporaryDir &dir, int wrap)
+{
+    const QString path = dir.filePath(QStringLiteral("table%1.sh").arg(wrap));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(QStringLiteral("#!/bin/sh\n"
+                              "[ \"$1\" = -n ] || exit 0\n"
+                              "base=.1.3.6.1.4.1.32473.12.1.2.10.1.1\n"
+                              "rest=${2#$base.}\n"
+                              "col=${rest%%.*}\n"
+                              "case \"$rest\" in *.*) n=${rest#*.}; n=${n%%.*};; *) n=0;; esac\n"
+                              "wrap=%1\n"
+                              "if [ $wrap -gt 0 ]; then n=$((n % wrap + 1)); else n=$((n + 1)); fi\n"
+                              "echo $base.$col.$n\n"
+                              "if [ \"$col\" = 3 ]; then echo integer; echo 1; else echo ipaddress; echo 10.0.0.1; fi\n")
+                   .arg(wrap)
+                   .toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString qsxctlPath = KvTestPaths::program(QStringLiteral("cli/qsxctl"));
+
+    // A table without end: rows are printed while the walk goes on.
+    {
+        SnmpdAgent agent;
+        agent.addConfig("pass .1.3.6.1.4.1.32473.12.1.2.10.1.1 " + writeTableScript(dir, 0) + "\n");
+        QVERIFY2(agent.start(), qPrintable(agent.errorText()));
+        QProcess process;
+        process.start(qsxctlPath, {"-v", "2c", "-c", "public", QStringLiteral("127.0.0.1:%1").arg(agent.port()),
+                                   "view", trustedHost});
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (out.count('\n') < 20 && clock.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+            process.waitForReadyRead(200);
+            out += process.readAllStandardOutput();
+        }
+        QCOMPARE(process.state(), QProcess::Running);
+        QVERIFY2(out.count('\n') >= 20, out.constData());
+        QVERIFY(out.startsWith("Index\tIP Address\tSubnet Mask\tRow Status\n1\t10.0.0.1\t10.0.0.1\tactive\n"));
+        process.kill();
+        process.waitForFinished();
+    }
+    // A table whose row numbers come back to the start: the walk ends
+    // where the answers stop going forward.
+    {
+        SnmpdAgent agent;
+        agent.addConfig("pass .1.3.6.1.4.1.32473.12.1.2.10.1.1 " + writeTableScript(dir, 5) + "\n");
+        QVERIFY2(agent.start(), qPrintable(agent.errorText()));
+        QProcess process;
+        process.start(qsxctlPath, {"-v", "2c", "-c", "public", QStringLiteral("127.0.0.1:%1").arg(agent.port()),
+                                   "view", trustedHost});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+        QCOMPARE(lines.size(), 1 + 5 + 1);   // header, five rows, the empty rest
+        QVERIFY(lines[5].startsWith("5\t"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQsxCtlViews)

@@ -66,6 +66,7 @@ bool SnmpdAgent::start()
                "rwcommunity private 127.0.0.1\n"
                "sysName interop-agent\n"
                "sysContact ops@example.net\n");
+    file.write(m_extraConfig.toUtf8());
     file.close();
 
     for (int attempt = 0; attempt < 5; ++attempt) {

@@ -25,6 +25,9 @@ public:
     // errorText) when snmpd is missing or does not come up.
     bool start();
     void stop();
+    // Further lines of the agent's configuration (for example "pass"
+    // handlers); takes effect at the next start.
+    void addConfig(const QString &lines) { m_extraConfig += lines; }
 
     unsigned short port() const { return m_port; }
     QString errorText() const { return m_error; }
@@ -35,6 +38,7 @@ private:
     QProcess m_process;
     unsigned short m_port = 0;
     QString m_error;
+    QString m_extraConfig;
 };
 
 // A UDP port on 127.0.0.1 that was free a moment ago (0 if none was found).
