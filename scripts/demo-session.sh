@@ -2,6 +2,7 @@
 # Starts the simulated switch (qsx-sim) on a free loopback port with changing
 # links and opens the module (qsx-module) against it. Closing the module's
 # window stops the simulator. Expects a built tree (build/ or $BUILD_DIR).
+# Further arguments go to the module (for example --open "Help > About").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -54,4 +55,4 @@ printf '[Program Information]\r\nAgentPort=%s\r\nVersion=1\r\nSecurityModel=2\r\
 printf '[SOFTWARE\\Korvane\\Talmor5.1\\MibFile]\nPath="%s/conf/"\n' "$work" >"$work/registry.ini"
 
 cd "$work"   # the SNMP engine's boot counter file goes here
-QSX_MODULE_REGISTRY="$work/registry.ini" "$module" /I127.0.0.1 /Rtarnup /Wkelvoss
+QSX_MODULE_REGISTRY="$work/registry.ini" "$module" /I127.0.0.1 /Rtarnup /Wkelvoss "$@"

@@ -5,7 +5,9 @@
 #include "shell/MainUnit.h"
 #include "views/MainMenuBuilder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QImage>
 #include <QTimer>
 
@@ -31,10 +33,45 @@ void ArrangeScreenshot(TMainForm &form)
     if (!ok || delay < 0)
         delay = 8000;
     QTimer::singleShot(delay, &form, [&form, file] {
-        const bool saved = form.grab().save(file, "PNG");
+        // The window on top: a view or dialog opened by --open, else the main window.
+        QWidget *shown = QApplication::activeModalWidget();
+        const bool saved = (shown ? shown : static_cast<QWidget *>(&form))->grab().save(file, "PNG");
         if (!saved)
             std::fprintf(stderr, "qsx-module: cannot write %s\n", qPrintable(file));
         QCoreApplication::exit(saved ? 0 : 1);
+    });
+}
+
+// Takes "--open PATH" out of the arguments; false (with a message) when
+// PATH is missing.
+bool TakeOpenPath(QStringList &arguments, QString &path)
+{
+    const int at = arguments.indexOf(QStringLiteral("--open"));
+    if (at < 0)
+        return true;
+    if (at + 1 >= arguments.size()) {
+        std::fprintf(stderr, "qsx-module: --open needs a menu path such as \"Help > About\"\n");
+        return false;
+    }
+    path = arguments.at(at + 1);
+    arguments.remove(at, 2);
+    return true;
+}
+
+// Opens the menu entry as a click would, once the main window is up.
+void ArrangeOpen(TMainForm &form, const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    QTimer::singleShot(0, &form, [&form, path] {
+        QAction *action = KvFindMenuAction(form.menuBar(), path);
+        if (!KvMenuActionReachable(action)) {
+            std::fprintf(stderr, "qsx-module: the menu entry \"%s\" is disabled for this switch\n",
+                         qPrintable(path));
+            QCoreApplication::exit(2);
+            return;
+        }
+        action->trigger();
     });
 }
 
@@ -44,6 +81,16 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && std::string(argv[1]) == "--print-menu")
         return KvPrintMenu();   // no display, no agent
+    // A menu path to open is checked before any window is shown.
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) != "--open")
+            continue;
+        const std::string problem = KvMenuPathProblem(argv[i + 1]);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "qsx-module: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
     QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
@@ -53,6 +100,9 @@ int main(int argc, char *argv[])
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    QString openPath;
+    if (!TakeOpenPath(arguments, openPath))
+        return 2;
 
     std::unique_ptr<TMainForm> form;
     try {
@@ -66,6 +116,7 @@ int main(int argc, char *argv[])
     form->show();
     if (form->TerminationRequested())
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    ArrangeOpen(*form, openPath);
     ArrangeScreenshot(*form);
     const int result = app.exec();
     form.reset();

@@ -127,3 +127,38 @@ int KvPrintMenu()
     std::fputs(KvMenuListing(KvModuleMenuAvailability()).c_str(), stdout);
     return 0;
 }
+
+std::string KvMenuPathProblem(const std::string &path)
+{
+    for (const KvMenuLeaf &leaf : KvMainMenuLeaves()) {
+        if (leaf.path != path)
+            continue;
+        if (!KvMenuEnabled(leaf, KvModuleMenuAvailability()))
+            return "the menu entry \"" + path + "\" is disabled in this version";
+        return {};
+    }
+    return "no menu entry \"" + path.substr(0, 200) + "\" (see qsx-module --print-menu)";
+}
+
+QAction *KvFindMenuAction(QMenuBar *bar, const QString &path)
+{
+    for (QAction *action : bar->findChildren<QAction *>())
+        if (action->property("menuPath").toString() == path)
+            return action;
+    return nullptr;
+}
+
+bool KvMenuActionReachable(const QAction *action)
+{
+    if (!action || !action->isEnabled())
+        return false;
+    // The menus that hold the action, up to the menu bar.
+    for (const QObject *up = action->parent(); up; up = up->parent()) {
+        const auto *menu = qobject_cast<const QMenu *>(up);
+        if (!menu)
+            break;
+        if (!menu->menuAction()->isEnabled())
+            return false;
+    }
+    return true;
+}

@@ -6,7 +6,9 @@
 #include <string>
 
 class KvDialogHost;
+class QAction;
 class QMenuBar;
+class QString;
 class QWidget;
 
 // What the main window lends the menu: its address text, and the handlers
@@ -36,3 +38,12 @@ void KvSetRmonMenuState(QMenuBar *bar, const std::string &rmonState);
 
 // Prints the menu listing (no display needed); returns the exit code.
 int KvPrintMenu();
+
+// Why a menu path cannot be opened in this build (no such entry, a
+// sub-menu, or disabled in the listing); empty when it can.
+std::string KvMenuPathProblem(const std::string &path);
+// The action of a leaf's path in a built menu bar, or null.
+QAction *KvFindMenuAction(QMenuBar *bar, const QString &path);
+// Whether a click could reach the action now: it and every menu above it
+// are enabled.
+bool KvMenuActionReachable(const QAction *action);

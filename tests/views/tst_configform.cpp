@@ -113,6 +113,7 @@ private slots:
     void closingDuringLongRead();
     void versionSwitch();
     void menuMatchesListing();
+    void openPathRefusals();
     void waitingFormTicks();
 
 private:
@@ -552,6 +553,46 @@ void TestConfigForm::menuMatchesListing()
     QVERIFY(!rmonStatistics());
     KvSetRmonMenuState(&bar, "enabled");
     QVERIFY(rmonStatistics());
+}
+
+void TestConfigForm::openPathRefusals()
+{
+    // An unknown, a disabled or a missing path ends the module with status 2
+    // before any window is shown: no display is needed to see it.
+    const struct
+    {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{"--open", "Basic Configuration > Nothing", "/I127.0.0.1"},
+         "qsx-module: no menu entry \"Basic Configuration > Nothing\" (see qsx-module --print-menu)\n"},
+        {{"/I127.0.0.1", "--open", "Basic Configuration > Time Management > Current Time"},
+         "qsx-module: the menu entry \"Basic Configuration > Time Management > Current Time\" is disabled in this "
+         "version\n"},
+        {{"--open", "Basic Configuration"},
+         "qsx-module: no menu entry \"Basic Configuration\" (see qsx-module --print-menu)\n"},
+    };
+    for (const auto &c : cases) {
+        QProcess module;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        module.setProcessEnvironment(environment);
+        module.start(KvTestPaths::program(QStringLiteral("qsx-module")), c.arguments);
+        QVERIFY(module.waitForFinished(10000));
+        QCOMPARE(module.exitCode(), 2);
+        QCOMPARE(QString::fromUtf8(module.readAllStandardError()), c.message);
+    }
+
+    // At run time an entry under a disabled menu cannot be reached.
+    QMainWindow main;
+    KvMenuHandlers handlers;
+    KvBuildMainMenu(main.menuBar(), KvModuleMenuAvailability(), handlers);
+    QAction *basic = KvFindMenuAction(main.menuBar(), QString::fromLatin1(basicManagementPath));
+    QVERIFY(KvMenuActionReachable(basic));
+    main.menuBar()->findChild<QMenu *>(QStringLiteral("BasicConfiguration1"))->menuAction()->setEnabled(false);
+    QVERIFY(!KvMenuActionReachable(basic));
+    QVERIFY(!KvMenuActionReachable(KvFindMenuAction(main.menuBar(), QStringLiteral("Basic Configuration"))));
 }
 
 void TestConfigForm::waitingFormTicks()
