@@ -750,19 +750,23 @@ bool TSNMPEditorPanel::Apply(QPushButton *clicked)
 {
     if (!m_request)
         return false;
+    // Tag 1: the set button of an add or edit dialog, which closes once the
+    // write went through; after a failure it stays open with the values as
+    // typed, so that they can be corrected.
+    const bool inDialog = clicked && KvTag(clicked) == 1;
     KvEditorCheck check;
-    const bool written = WriteCheckedRows(check);
+    const bool written = WriteCheckedRows(check, inDialog);
     if (waitAfterApply && written) {
         TGUIWaitingForm wait(window());
         wait.waitTime = waitTime;
         wait.exec();
     }
-    if (check.status == KvEditorCheck::Ok && clicked && KvTag(clicked) == 1)
+    if (written && inDialog)
         clicked->window()->close();
     return written;
 }
 
-bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check)
+bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check, bool inDialog)
 {
     KvSNMPVarList &list = m_request->request.variables;
     KvSynchronousMode synchronous(*m_request);
@@ -805,7 +809,11 @@ bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check)
     try {
         return m_request->Set(false, true);
     } catch (const std::exception &e) {
-        showStatusText(m_statusBar, e.what());
+        // A dialog's status line is the list's, behind the dialog.
+        if (inDialog)
+            KvMessageBox(e.what(), window(), KvMsgButtons::Ok, KvMsgIcon::Warning);
+        else
+            showStatusText(m_statusBar, e.what());
         return false;
     }
 }
@@ -992,6 +1000,9 @@ void TSNMPListViewPanel::RunRowDialog(bool adding)
         return;
     QWidget *host = m_hostForm ? m_hostForm.data() : window();
     QDialog dialog(host);
+    // The rows move into the dialog: the same font keeps their label column
+    // as wide as its longest text.
+    dialog.setFont(host->font());
     m_rowDialog = &dialog;
     std::string caption = pageCaption.empty() ? host->windowTitle().toStdString() : pageCaption + addressText;
     dialog.setWindowTitle(QString::fromStdString(caption + (adding ? " (Add)" : " (Edit)")));

@@ -201,7 +201,8 @@ public:
     void CheckAll();
     void ClearChecks();
     // Writes the checked rows; clicked is the set button pressed (Tag 1: the
-    // set button of an add or edit dialog, which closes after a write).
+    // set button of an add or edit dialog, which closes after a write that
+    // went through).
     // Returns true when the write was sent and succeeded.
     bool Apply(QPushButton *clicked);
 
@@ -216,7 +217,7 @@ protected:
 private:
     // Checks the checked rows' values and writes them synchronously, the
     // unchecked rows left out; check tells why nothing was sent.
-    bool WriteCheckedRows(KvEditorCheck &check);
+    bool WriteCheckedRows(KvEditorCheck &check, bool inDialog);
 };
 
 // A table: the list of its rows, and add, edit and delete through the

@@ -114,6 +114,7 @@ private slots:
     void versionSwitch();
     void menuMatchesListing();
     void openPathRefusals();
+    void failedAddKeepsTheDialog();
     void waitingFormTicks();
 
 private:
@@ -553,6 +554,46 @@ void TestConfigForm::menuMatchesListing()
     QVERIFY(!rmonStatistics());
     KvSetRmonMenuState(&bar, "enabled");
     QVERIFY(rmonStatistics());
+}
+
+void TestConfigForm::failedAddKeepsTheDialog()
+{
+    // The agent refuses the write (a read-only community): the add dialog
+    // stays open with the values as typed and the refusal in a box.
+    CurrentDevice.security.writeCommunity = "tarnup";
+    std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView(trustedHostPath), "127.0.0.1", nullptr));
+    form->show();
+    auto *panel = form->findChild<TSNMPListViewPanel *>();
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Request(0)->busy && panel->Buttons()->countBox->text() == "1", 10000);
+    bool stayed = false;
+    QStringList typed;
+    QStringList clipped;
+    whenModal([&](QWidget *dialog) {
+        TEditsPanel *edits = panel->EditsPanel();
+        for (const sSetComponentsProperties &item : edits->items)
+            if (item.label->isVisible() && item.label->width() < item.label->sizeHint().width())
+                clipped << item.label->text();
+        const QStringList values{"6", "10.0.0.6", "255.255.0.0"};
+        for (int i = 0; i < 3; ++i) {
+            qobject_cast<QLineEdit *>(edits->items[size_t(i)].valueControl)->setText(values[i]);
+            edits->items[size_t(i)].checkBox->setChecked(true);
+        }
+        QPushButton *set = nullptr;
+        for (auto *buttons : dialog->findChildren<TCtrlBtnPanel *>())
+            set = buttons->setButton;
+        QTest::mouseClick(set, Qt::LeftButton);
+        stayed = dialog->isVisible();
+        for (int i = 0; i < 3; ++i)
+            typed << qobject_cast<QLineEdit *>(edits->items[size_t(i)].valueControl)->text();
+    });
+    QTest::mouseClick(panel->Buttons()->addButton, Qt::LeftButton);
+    QVERIFY(stayed);
+    QCOMPARE(typed, QStringList({"6", "10.0.0.6", "255.255.0.0"}));
+    QCOMPARE(clipped, QStringList());
+    QCOMPARE(m_boxes.calls().size(), size_t(1));
+    QVERIFY(!m_boxes.calls().front().text.empty());
+    QVERIFY(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.6")).contains("No Such Instance"));
 }
 
 void TestConfigForm::openPathRefusals()
