@@ -8,7 +8,6 @@
 #include "views/catalogue/KvViewOptionSets.h"
 #include "views/catalogue/KvViewRequest.h"
 
-#include <QTreeWidget>
 
 #include <memory>
 
