@@ -351,6 +351,15 @@ void TestConfigForm::editDialogOffersNoCreateOrDestroy()
     clickRow(list, 0);
     QVERIFY(panel->Buttons()->editButton->isEnabled());
 
+    // A double-click on the selected row opens the edit dialog.
+    QString doubleClicked;
+    whenModal([&](QWidget *dialog) { doubleClicked = dialog->windowTitle(); });
+    clickRow(list, 0, true);
+    QVERIFY(doubleClicked.endsWith(QStringLiteral(" (Edit)")));
+    QTRY_VERIFY(!request->busy);
+    clickRow(list, 0);
+    QVERIFY(panel->Buttons()->editButton->isEnabled());
+
     auto *status = qobject_cast<QComboBox *>(panel->EditsPanel()->items[3].valueControl);
     QStringList during;
     whenModal([&](QWidget *dialog) {
