@@ -2,6 +2,7 @@
 
 #include "QsxCtlOptions.h"
 
+#include "snmp/KvListColumns.h"
 #include "snmp/KvNetSnmp.h"
 #include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPRequest.h"
@@ -86,12 +87,15 @@ int printPage(const KvViewPage &page, int32_t retries, bool csv)
                 printRecord({list.Row(i).label, KvEditText(list.Row(i))}, csv);
         return 0;
     }
+    // The list view's columns; hidden ones take no room there and are left out.
     std::vector<int> shown;
     std::vector<std::string> header;
-    for (int i = 0; i < list.Count(); ++i) {
-        if (list.IsShownColumn(i)) {
-            shown.push_back(i);
-            header.push_back(list.Row(i).label);
+    const std::vector<KvListColumn> columns = KvPageHasStep(page, KvViewStep::ColumnsFromRows)
+        ? KvRowOrderColumns(list, 2) : KvListColumns(list);
+    for (const KvListColumn &column : columns) {
+        if (!column.hidden) {
+            shown.push_back(column.variable);
+            header.push_back(list.Row(column.variable).label);
         }
     }
     printRecord(header, csv);

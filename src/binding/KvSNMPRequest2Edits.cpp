@@ -2,6 +2,7 @@
 
 #include "binding/KvOptionListControls.h"
 #include "binding/KvRadioGroup.h"
+#include "binding/KvSNMPListModel.h"
 #include "snmp/KvSNMPConvert.h"
 #include "support/KvDateTime.h"
 #include "support/KvException.h"
@@ -14,11 +15,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <climits>
@@ -140,8 +140,7 @@ KvSNMPRequest2Edits::KvSNMPRequest2Edits(QWidget *form)
 
 KvSNMPRequest2Edits::~KvSNMPRequest2Edits()
 {
-    if (m_selectionConnection)
-        QObject::disconnect(m_selectionConnection);
+    DetachListView();
 }
 
 // ---- Binding -------------------------------------------------------------------
@@ -169,32 +168,43 @@ const KvOptionList *KvSNMPRequest2Edits::OptionsOf(const KvEditBinding &binding)
     return nullptr;
 }
 
-void KvSNMPRequest2Edits::AttachListView(QTreeWidget *listView, bool lock)
+QTreeView *KvSNMPRequest2Edits::ListView() const
 {
-    if (m_selectionConnection)
-        QObject::disconnect(m_selectionConnection);
-    m_listView = listView;
+    return m_listView;
+}
+
+KvSNMPListModel *KvSNMPRequest2Edits::ListModel() const
+{
+    return m_listModel;
+}
+
+void KvSNMPRequest2Edits::DetachListView()
+{
+    QObject::disconnect(m_selectionConnection);
+    QObject::disconnect(m_batchConnection);
+    m_listView = nullptr;
+    m_listModel = nullptr;
+}
+
+void KvSNMPRequest2Edits::AttachListView(QTreeView *listView, bool lock)
+{
+    DetachListView();
     m_lock = lock;
     if (!listView)
         return;
-    listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listView->setSelectionMode(QAbstractItemView::SingleSelection);
-    listView->setRootIsDecorated(false);
-    listView->setItemsExpandable(false);
-    listView->setUniformRowHeights(true);
-    listView->setAllColumnsShowFocus(true);
-    listView->header()->setMinimumSectionSize(0);
-    listView->header()->setStretchLastSection(false);
-    listView->setStyleSheet(QStringLiteral(
-        "QTreeView::item { border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
-    m_selectionConnection = QObject::connect(listView, &QTreeWidget::itemSelectionChanged, listView, [this] {
-        QTreeWidget *view = m_listView;
-        if (!view)
-            return;
-        const QList<QTreeWidgetItem *> selected = view->selectedItems();
-        QTreeWidgetItem *item = selected.isEmpty() ? view->currentItem() : selected.first();
-        ListViewSelectionChanged(item, !selected.isEmpty());
+    m_listView = listView;
+    auto *model = new KvSNMPListModel(listView);
+    model->AttachTo(listView);
+    m_listModel = model;
+    m_selectionConnection = QObject::connect(listView->selectionModel(), &QItemSelectionModel::selectionChanged,
+                                             model, [this] {
+                                                 const int row = m_listModel ? m_listModel->SelectedRow() : -1;
+                                                 ListViewSelectionChanged(row, row >= 0);
+                                             });
+    // The first rows of a walk give the columns their widths.
+    m_batchConnection = QObject::connect(model, &KvSNMPListModel::RowsFlushed, model, [this](bool first) {
+        if (first && m_listModel)
+            m_listModel->SizeColumns();
     });
     BuildColumns();
 }
@@ -321,121 +331,39 @@ void KvSNMPRequest2Edits::SetConstraintOwner(QWidget *window)
 
 void KvSNMPRequest2Edits::BuildColumns()
 {
-    QTreeWidget *view = m_listView;
-    if (!view)
+    if (!m_listModel)
         return;
     const KvSNMPVarList &list = request.variables;
     const int wanted = list.HiddenCount() + list.ShownCount();
-    if (view->columnCount() >= wanted && view->headerItem() && wanted > 0)
+    if (m_listModel->columnCount() >= wanted && wanted > 0)
         return;
-    QStringList captions;
-    std::vector<bool> hidden;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < list.Count(); ++i) {
-            const bool take = pass == 0 ? list.IsHiddenColumn(i) : list.IsShownColumn(i);
-            if (take) {
-                captions << toQ(list.Row(i).label);
-                hidden.push_back(pass == 0);
-            }
-        }
-    }
-    view->clear();
-    view->setColumnCount(static_cast<int>(captions.size()));
-    view->setHeaderLabels(captions);
-    QHeaderView *header = view->header();
-    for (int c = 0; c < captions.size(); ++c) {
-        if (hidden[static_cast<size_t>(c)]) {
-            header->setSectionResizeMode(c, QHeaderView::Fixed);
-            header->resizeSection(c, 0);
-        } else {
-            header->setSectionResizeMode(c, QHeaderView::Interactive);
-            view->resizeColumnToContents(c);
-        }
-    }
+    SetListColumns(KvListColumns(list));
 }
 
+void KvSNMPRequest2Edits::SetListColumns(std::vector<KvListColumn> columns)
+{
+    if (m_listModel)
+        m_listModel->SetColumns(request.variables, std::move(columns));
+}
+
+// Rows reach the view in batches (KvSNMPListModel): an asynchronous walk
+// returns to the event loop after every row, and relaying the list out each
+// time would cost far more than reading the row.
 void KvSNMPRequest2Edits::AddRowItem()
 {
-    QTreeWidget *view = m_listView;
-    if (!view)
-        return;
-    const KvSNMPVarList &list = request.variables;
-    QStringList cells;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < list.Count(); ++i) {
-            if (!(pass == 0 ? list.IsHiddenColumn(i) : list.IsShownColumn(i)))
-                continue;
-            const KvSNMPVarRow &row = list.Row(i);
-            cells << toQ(row.syntax == KvSyntax::bitlist && row.value != KvNotDoneText
-                             && row.value != KvNullText
-                             ? PortListToText(row.value, true)
-                             : row.value);
-        }
-    }
-    view->addTopLevelItem(new QTreeWidgetItem(cells));
-    if (asynchronous != 0)
-        PaintRowsLater();
-}
-
-// An asynchronous walk returns to the event loop after every row; painting the
-// whole list each time costs far more than reading the row. Rows still appear
-// as they arrive, a frame's worth at a time.
-void KvSNMPRequest2Edits::PaintRowsLater()
-{
-    constexpr int kRowPaintIntervalMs = 40;
-    QWidget *viewport = m_listView ? m_listView->viewport() : nullptr;
-    if (!viewport || !viewport->updatesEnabled())
-        return;
-    if (!m_rowPaintTimer) {
-        m_rowPaintTimer = std::make_unique<QTimer>();
-        m_rowPaintTimer->setSingleShot(true);
-        m_rowPaintTimer->setInterval(kRowPaintIntervalMs);
-        QObject::connect(m_rowPaintTimer.get(), &QTimer::timeout, m_rowPaintTimer.get(),
-                         [this] { PaintRowsNow(); });
-    }
-    viewport->setUpdatesEnabled(false);
-    m_rowPaintTimer->start();
-}
-
-void KvSNMPRequest2Edits::PaintRowsNow()
-{
-    if (m_rowPaintTimer)
-        m_rowPaintTimer->stop();
-    if (m_listView)
-        m_listView->viewport()->setUpdatesEnabled(true);
+    if (m_listModel)
+        m_listModel->AddRow(request.variables);
 }
 
 void KvSNMPRequest2Edits::LoadSelectedRow()
 {
-    QTreeWidget *view = m_listView;
-    if (!view)
-        return;
-    const QList<QTreeWidgetItem *> selected = view->selectedItems();
-    if (selected.isEmpty())
-        return;
-    QTreeWidgetItem *item = selected.first();
-    KvSNMPVarList &list = request.variables;
-    int column = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int i = 0; i < list.Count(); ++i) {
-            if (!(pass == 0 ? list.IsHiddenColumn(i) : list.IsShownColumn(i)))
-                continue;
-            KvSNMPVarRow &row = list.Row(i);
-            std::string cell = fromQ(item->text(column++));
-            if (row.syntax == KvSyntax::bitlist) {
-                const std::size_t open = cell.find('[');
-                const std::size_t close = cell.rfind(']');
-                if (open != std::string::npos && close != std::string::npos && close > open)
-                    cell = cell.substr(open + 1, close - open - 1);
-            }
-            row.value = cell;
-        }
-    }
+    if (m_listModel)
+        m_listModel->LoadRow(m_listModel->SelectedRow(), request.variables);
 }
 
-void KvSNMPRequest2Edits::ListViewSelectionChanged(QTreeWidgetItem *item, bool selected)
+void KvSNMPRequest2Edits::ListViewSelectionChanged(int row, bool selected)
 {
-    if (!item || !selected)
+    if (row < 0 || !selected)
         return;
     try {
         if (m_lock)
@@ -461,9 +389,9 @@ void KvSNMPRequest2Edits::SetControlsEnabled(bool enabled)
 
 void KvSNMPRequest2Edits::BeforeGet()
 {
-    if (m_listView) {
+    if (m_listModel) {
         BuildColumns();
-        m_listView->clear();
+        m_listModel->Clear();
     }
     if (OnBeforeRead)
         OnBeforeRead();
@@ -477,7 +405,7 @@ void KvSNMPRequest2Edits::BeforeSet()
 
 void KvSNMPRequest2Edits::RowArrived()
 {
-    if (m_listView) {
+    if (m_listModel) {
         AddRowItem();
         // An asynchronous walk returns to the event loop between rows by
         // itself; a synchronous one lets the form repaint here.
@@ -496,15 +424,18 @@ void KvSNMPRequest2Edits::CollectValues()
         m_previousValues[static_cast<size_t>(i)] = list.Row(i).value;
         list.Row(i).value.clear();
     }
-    if (m_listView)
+    if (m_listModel)
         LoadSelectedRow();
     TakeFromControls();
 }
 
 void KvSNMPRequest2Edits::GetDone()
 {
-    PaintRowsNow();
-    if (m_listView && m_lock && request.variables.kind == MVT_FMV)
+    if (m_listModel) {
+        m_listModel->Flush();
+        m_listModel->SizeColumns();
+    }
+    if (m_listModel && m_lock && request.variables.kind == MVT_FMV)
         SetControlsEnabled(false);
     if (OnReadDone)
         OnReadDone();

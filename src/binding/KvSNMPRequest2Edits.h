@@ -3,9 +3,10 @@
 #include "binding/KvEditConstraint.h"
 #include "binding/KvSNMPRequest2Controls.h"
 
+#include "snmp/KvListColumns.h"
+
 #include <QMetaObject>
 #include <QPointer>
-#include <QTreeWidget>
 
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,11 @@
 #include <vector>
 
 class KvOptionList;
+class KvSNMPListModel;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QTimer;
-class QTreeWidgetItem;
+class QTreeView;
 
 // One variable (or a part of its packed value) bound to form controls.
 struct KvEditBinding
@@ -35,7 +36,7 @@ struct KvEditBinding
 // A request that fills a form's controls from the device and reads them back
 // for a write: edits (one or several per value), combo boxes, radio groups
 // (KvRadioGroup), check boxes (single or one per bit), labels, and an optional
-// list view (QTreeWidget) that shows the rows of a table.
+// list view (QTreeView over a KvSNMPListModel) that shows the rows of a table.
 //
 // Controls are told apart by their class: QLabel, QCheckBox (or another
 // checkable button for bits), QComboBox, KvRadioGroup, QLineEdit. The form's
@@ -47,10 +48,11 @@ public:
     explicit KvSNMPRequest2Edits(QWidget *form);
     ~KvSNMPRequest2Edits() override;
 
-    // Makes the list view a read-only report (whole rows, grid lines) whose
-    // selection shows the row in the bound controls; lock: a read-only table
-    // keeps the controls disabled until a row is selected.
-    void AttachListView(QTreeWidget *listView, bool lock = true);
+    // Shows the table's rows in the view through a new KvSNMPListModel (a
+    // child of the view) as a read-only report (whole rows, grid lines)
+    // whose selection shows the row in the bound controls; lock: a
+    // read-only table keeps the controls disabled until a row is selected.
+    void AttachListView(QTreeView *listView, bool lock = true);
     void BindComboBox(int variable, QComboBox *combo);
     // The same after making the combo box a pure drop-down list.
     void BindDropDownList(int variable, QComboBox *combo);
@@ -70,7 +72,10 @@ public:
     void Unbind(int variable);
     void SetConstraintOwner(QWidget *window);
 
+    // The list's usual columns (KvListColumns) unless it has as many already.
     void BuildColumns();
+    // Replaces the list's columns, for example by KvRowOrderColumns.
+    void SetListColumns(std::vector<KvListColumn> columns);
     void AddRowItem();
     void LoadSelectedRow();
     // variable -1: every variable.
@@ -86,7 +91,8 @@ public:
     static bool TextToPortList(const std::string &text, const std::string &current, std::string &result);
 
     KvEditConstraint &Constraints() { return *m_constraints; }
-    QTreeWidget *ListView() const { return m_listView; }
+    QTreeView *ListView() const;
+    KvSNMPListModel *ListModel() const;
     bool LockUntilSelected() const { return m_lock; }
     const std::vector<std::unique_ptr<KvEditBinding>> &Bindings() const { return m_bindings; }
 
@@ -102,8 +108,8 @@ protected:
     void CollectValues() override;
     void GetDone() override;
     void SetDone() override;
-    // The list view's selection changed; item is the current item.
-    virtual void ListViewSelectionChanged(QTreeWidgetItem *item, bool selected);
+    // The list view's selection changed; row: the model row selected, -1 for none.
+    virtual void ListViewSelectionChanged(int row, bool selected);
 
 private:
     KvEditBinding &AddBinding(int variable, int byteOffset, uint32_t syntax,
@@ -113,18 +119,16 @@ private:
     void TakeVariable(int variable);
     std::vector<uint8_t> ReadBinding(const KvEditBinding &binding, const std::string &reference);
     void SetControlsEnabled(bool enabled);
-    void PaintRowsLater();
-    void PaintRowsNow();
+    void DetachListView();
 
     std::unique_ptr<KvEditConstraint> m_constraints;
-    QPointer<QTreeWidget> m_listView;
+    QPointer<QTreeView> m_listView;
+    QPointer<KvSNMPListModel> m_listModel;
     QMetaObject::Connection m_selectionConnection;
+    QMetaObject::Connection m_batchConnection;
     std::vector<std::unique_ptr<KvEditBinding>> m_bindings;
     bool m_lock = true;
     // Value texts before CollectValues emptied them: the size reference of
     // port lists and the value an invalid port list keeps.
     std::vector<std::string> m_previousValues;
-    // While rows stream in, the list repaints at most every few frames
-    // instead of once per row.
-    std::unique_ptr<QTimer> m_rowPaintTimer;
 };

@@ -1,7 +1,6 @@
 #include "panel/PanelQSX6120FormUnit.h"
 
 // KvSNMPRequest2Edits.h needs the complete list view class.
-#include <QTreeWidget>
 
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/KvSNMPRequest2Leds.h"

@@ -1,7 +1,6 @@
 #include "shell/MainUnit.h"
 
 // KvSNMPRequest2Edits.h needs the complete list view class.
-#include <QTreeWidget>
 
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/KvStatusPanels.h"

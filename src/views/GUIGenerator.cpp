@@ -1,6 +1,7 @@
 #include "views/GUIGenerator.h"
 
 #include "binding/KvControlEvents.h"
+#include "binding/KvSNMPListModel.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
@@ -29,7 +30,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolTip>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -532,14 +533,16 @@ TListViewPanel::TListViewPanel(QWidget *parent, KvSNMPRequest2Edits *request)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_listView = new QTreeWidget(this);
+    m_listView = new QTreeView(this);
     m_listView->setObjectName(QStringLiteral("ListView"));
     layout->addWidget(m_listView);
-    if (request)
+    if (request) {
         request->AttachListView(m_listView, false);
+        m_listModel = request->ListModel();
+    }
     int width = 2 * m_listView->frameWidth();
-    for (int c = 0; c < m_listView->columnCount(); ++c)
-        width += 8 * int(m_listView->headerItem()->text(c).size());
+    for (int c = 0; m_listModel && c < m_listModel->columnCount(); ++c)
+        width += 8 * int(m_listModel->headerData(c, Qt::Horizontal).toString().size());
     resize(std::min(width, 450), 350);
 }
 
@@ -825,18 +828,20 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget *owner, KvSNMPRequest2Edits *requ
 {
     beforeAdd = [this](QPushButton *) { m_editsPanel->ClearValues(); };
     m_listPanel = new TListViewPanel(m_clientPanel, request);
-    QTreeWidget *view = m_listPanel->ListView();
+    QTreeView *view = m_listPanel->ListView();
     view->setMouseTracking(true);
     view->viewport()->installEventFilter(this);
-    connect(view, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { ListClicked(item); });
-    connect(view, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        if (item && item->isSelected() && m_doubleClickEdits && m_buttons->editButton->isEnabled())
+    connect(view, &QTreeView::clicked, this, [this](const QModelIndex &index) { ListClicked(index); });
+    connect(view, &QTreeView::doubleClicked, this, [this, view](const QModelIndex &index) {
+        if (index.isValid() && view->selectionModel()->isRowSelected(index.row(), index.parent())
+            && m_doubleClickEdits && m_buttons->editButton->isEnabled())
             EditDialog();
     });
-    QAbstractItemModel *model = view->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this] { UpdateCount(); });
-    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateCount(); });
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { UpdateCount(); });
+    if (KvSNMPListModel *model = m_listPanel->ListModel()) {
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] { UpdateCount(); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateCount(); });
+        connect(model, &QAbstractItemModel::modelReset, this, [this] { UpdateCount(); });
+    }
 
     disconnect(m_refreshConnection);
     m_refreshConnection = connect(m_buttons->refreshButton, &QPushButton::clicked, this, [this] { ListRefresh(); });
@@ -856,8 +861,9 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget *owner, KvSNMPRequest2Edits *requ
 TSNMPListViewPanel::~TSNMPListViewPanel()
 {
     // The list goes away with the children: no count or hint updates then.
-    QTreeWidget *view = m_listPanel->ListView();
-    view->model()->disconnect(this);
+    QTreeView *view = m_listPanel->ListView();
+    if (KvSNMPListModel *model = m_listPanel->ListModel())
+        model->disconnect(this);
     view->disconnect(this);
     view->viewport()->removeEventFilter(this);
 }
@@ -902,19 +908,7 @@ void TSNMPListViewPanel::ColumnsFromRows()
 {
     if (!m_request)
         return;
-    QTreeWidget *view = m_listPanel->ListView();
-    const KvSNMPVarList &list = m_request->request.variables;
-    QStringList captions;
-    for (int i = 0; i < list.Count(); ++i)
-        captions << QString::fromStdString(list.Row(i).label);
-    view->setColumnCount(int(captions.size()));
-    view->setHeaderLabels(captions);
-    for (int c = 0; c < int(captions.size()); ++c) {
-        if (c >= int(captions.size()) - 2)
-            view->setColumnWidth(c, 0);
-        else
-            view->resizeColumnToContents(c);
-    }
+    m_request->SetListColumns(KvRowOrderColumns(m_request->request.variables, 2));
 }
 
 void TSNMPListViewPanel::ListRefresh()
@@ -931,12 +925,14 @@ void TSNMPListViewPanel::ListRefresh()
 
 void TSNMPListViewPanel::UpdateCount()
 {
-    m_buttons->countBox->setText(QString::number(m_listPanel->ListView()->topLevelItemCount()));
+    KvSNMPListModel *model = m_listPanel->ListModel();
+    m_buttons->countBox->setText(QString::number(model ? model->rowCount() : 0));
 }
 
-void TSNMPListViewPanel::ListClicked(QTreeWidgetItem *item)
+void TSNMPListViewPanel::ListClicked(const QModelIndex &index)
 {
-    const bool selected = item && item->isSelected();
+    QItemSelectionModel *selection = m_listPanel->ListView()->selectionModel();
+    const bool selected = index.isValid() && selection && selection->isRowSelected(index.row(), index.parent());
     m_buttons->editButton->setEnabled(selected);
     m_buttons->deleteButton->setEnabled(selected);
     if (!selected)
@@ -945,33 +941,34 @@ void TSNMPListViewPanel::ListClicked(QTreeWidgetItem *item)
 
 bool TSNMPListViewPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    QTreeWidget *view = m_listPanel->ListView();
+    QTreeView *view = m_listPanel->ListView();
     if (watched == view->viewport()) {
         if (event->type() == QEvent::MouseMove)
-            SetHint(view->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            SetHint(view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
         else if (event->type() == QEvent::MouseButtonPress
-                 && !view->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
-            QMetaObject::invokeMethod(this, [this] { ListClicked(nullptr); }, Qt::QueuedConnection);
+                 && !view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint()).isValid())
+            QMetaObject::invokeMethod(this, [this] { ListClicked(QModelIndex()); }, Qt::QueuedConnection);
     }
     return TSNMPEditorPanel::eventFilter(watched, event);
 }
 
-void TSNMPListViewPanel::SetHint(QTreeWidgetItem *item)
+void TSNMPListViewPanel::SetHint(const QModelIndex &index)
 {
-    QTreeWidget *view = m_listPanel->ListView();
-    if (!item) {
+    QTreeView *view = m_listPanel->ListView();
+    const QAbstractItemModel *model = index.model();
+    if (!index.isValid() || !model) {
         view->setToolTip(QString());
         return;
     }
-    QTreeWidgetItem *header = view->headerItem();
+    const int columns = model->columnCount(index.parent());
+    auto caption = [model](int c) { return model->headerData(c, Qt::Horizontal).toString(); };
     int longest = 0;
-    for (int c = 0; c < view->columnCount(); ++c)
-        longest = std::max(longest, int(header->text(c).size()));
+    for (int c = 0; c < columns; ++c)
+        longest = std::max(longest, int(caption(c).size()));
     QStringList lines;
-    for (int c = 0; c < view->columnCount(); ++c) {
-        const QString caption = header->text(c);
-        lines << caption + QString(longest - int(caption.size()), QLatin1Char('\t')) + QStringLiteral("  ")
-                + item->text(c);
+    for (int c = 0; c < columns; ++c) {
+        lines << caption(c) + QString(longest - int(caption(c).size()), QLatin1Char('\t')) + QStringLiteral("  ")
+                + index.siblingAtColumn(c).data().toString();
     }
     view->setToolTip(lines.join(QLatin1Char('\n')));
 }

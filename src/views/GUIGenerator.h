@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
+class KvSNMPListModel;
 class KvSNMPRequest2Edits;
 struct KvEditorCheck;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
 class QStatusBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
+class QTreeView;
 
 // The run-time built panels of the generic views: the button column, the
 // status line, the rows of an edit form, the list of a table, and the SNMP
@@ -139,7 +140,9 @@ public:
     TListViewPanel(QWidget *parent, KvSNMPRequest2Edits *request);
 
     virtual void ArrangeCtrlBtn(TCtrlBtnPanel *buttons);
-    QTreeWidget *ListView() const { return m_listView; }
+    QTreeView *ListView() const { return m_listView; }
+    // The rows shown (the request's list model), or null without a request.
+    KvSNMPListModel *ListModel() const { return m_listModel; }
 
     int addStatusRow = -1;
     std::string addStatusText;
@@ -147,7 +150,8 @@ public:
     std::string deleteStatusText;
 
 private:
-    QTreeWidget *m_listView;
+    QTreeView *m_listView;
+    KvSNMPListModel *m_listModel = nullptr;
 };
 
 // Frame of a view: client area, button column and status line, with the
@@ -261,9 +265,10 @@ protected:
 
 private:
     void RunRowDialog(bool adding);
-    void ListClicked(QTreeWidgetItem *item);
+    // index: the view index clicked, invalid for none.
+    void ListClicked(const QModelIndex &index);
     void UpdateCount();
-    void SetHint(QTreeWidgetItem *item);
+    void SetHint(const QModelIndex &index);
     void ArrangeListButtons();
 
     TListViewPanel *m_listPanel;

@@ -7,7 +7,6 @@
 #include "views/catalogue/KvViewOptionSets.h"
 #include "views/catalogue/KvViewRequest.h"
 
-#include <QTreeWidget>
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // a table shown row by row in the list view, and the value conversions
 // between variables and controls on local lists.
 #include "binding/KvRadioGroup.h"
+#include "binding/KvSNMPListModel.h"
 #include "binding/KvSNMPRequest2Edits.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
@@ -18,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -263,40 +264,55 @@ void TestRequest2Edits::tableRowsArriveInListView()
     list.AppendRow(Bench + ".2", "Name", 76, KvAccess::readonly);
     list.AppendRow(Bench + ".4", "Address", 64, KvAccess::readonly);
 
-    auto *view = new QTreeWidget(m_form.get());
+    auto *view = new QTreeView(m_form.get());
     auto *name = new QLineEdit(m_form.get());
     edits.AttachListView(view);
     edits.BindEdits(2, "%s", {name});
-    QCOMPARE(view->columnCount(), 4);
-    QCOMPARE(view->headerItem()->text(0), QString("Counter"));
-    QCOMPARE(view->headerItem()->text(1), QString("Index"));
+    QAbstractItemModel *shown = view->model();
+    QCOMPARE(shown->columnCount(), 4);
+    QCOMPARE(shown->headerData(0, Qt::Horizontal).toString(), QString("Counter"));
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QString("Index"));
     QCOMPARE(view->columnWidth(0), 0);
     QVERIFY(view->columnWidth(2) > 0);
     QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectRows);
     QVERIFY(!view->rootIsDecorated());
 
-    // Rows appear one by one while the walk is still busy.
+    // Rows appear while the walk is still busy.
     QList<bool> busyAtInsert;
-    connect(view->model(), &QAbstractItemModel::rowsInserted, [&] { busyAtInsert << edits.busy; });
+    connect(shown, &QAbstractItemModel::rowsInserted, [&] { busyAtInsert << edits.busy; });
     m_form->show();
     QVERIFY(edits.Get());
     QTRY_VERIFY(!edits.busy);
-    QCOMPARE(busyAtInsert, QList<bool>({true, true, true}));
-    QCOMPARE(view->topLevelItemCount(), 3);
-    QCOMPARE(view->topLevelItem(1)->text(1), QString("2"));
-    QCOMPARE(view->topLevelItem(1)->text(2), QString("bench-row-2"));
+    QVERIFY(!busyAtInsert.isEmpty());
+    QVERIFY(!busyAtInsert.contains(false));
+    QCOMPARE(shown->rowCount(), 3);
+    QCOMPARE(edits.ListModel()->rowCount(), 3);
+    QCOMPARE(shown->index(1, 1).data().toString(), QString("2"));
+    QCOMPARE(shown->index(1, 2).data().toString(), QString("bench-row-2"));
     QCOMPARE(name->isEnabled(), false);   // read-only table: locked until a row is selected
 
-    view->topLevelItem(1)->setSelected(true);
+    view->selectionModel()->select(shown->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     QVERIFY(name->isEnabled());
     QCOMPARE(name->text(), QString("bench-row-2"));
     QCOMPARE(list.Row(0).value, std::string("2"));
 
+    // Sorted by a header click the view shows other rows on top, but a row
+    // selected there still loads its own device row.
+    view->sortByColumn(2, Qt::DescendingOrder);
+    QCOMPARE(shown->index(0, 2).data().toString(), QString("bench-row-3"));
+    view->selectionModel()->select(shown->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(name->text(), QString("bench-row-3"));
+    QCOMPARE(list.Row(0).value, std::string("3"));
+    list.Row(0).value.clear();
+    edits.LoadSelectedRow();   // what a write of the selected row starts from
+    QCOMPARE(list.Row(0).value, std::string("3"));
+
     QVERIFY(edits.Get());
     QTRY_VERIFY(!edits.busy);
     QVERIFY(!name->isEnabled());
-    QCOMPARE(view->topLevelItemCount(), 3);
+    QCOMPARE(shown->rowCount(), 3);
+    QCOMPARE(shown->index(2, 2).data().toString(), QString("bench-row-1"));   // still sorted
 }
 
 void TestRequest2Edits::tableRowEditedThroughSplitEdits()
@@ -308,7 +324,7 @@ void TestRequest2Edits::tableRowEditedThroughSplitEdits()
     list.AppendRow(" ", "Index", 2, KvAccess::notaccess);
     list.AppendRow(Trusted + ".2", "IP Address", 64, KvAccess::readwrite);
     list.AppendRow(Trusted + ".4", "Subnet Mask", 64, KvAccess::readwrite);
-    auto *view = new QTreeWidget(m_form.get());
+    auto *view = new QTreeView(m_form.get());
     const std::vector<QLineEdit *> ip = makeEdits(m_form.get(), 4);
     const std::vector<QLineEdit *> mask = makeEdits(m_form.get(), 4);
     const std::string octet = "%i{n0x255l3}";
@@ -319,9 +335,10 @@ void TestRequest2Edits::tableRowEditedThroughSplitEdits()
     edits.asynchronous = 0;
 
     QVERIFY(edits.Get());
-    QCOMPARE(view->topLevelItemCount(), 1);
+    QAbstractItemModel *shown = view->model();
+    QCOMPARE(shown->rowCount(), 1);
     QVERIFY(ip[0]->isEnabled());   // an edited table never locks
-    view->topLevelItem(0)->setSelected(true);
+    view->selectionModel()->select(shown->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(textsOf(ip), QStringList({"192", "168", "10", "0"}));
     QCOMPARE(textsOf(mask), QStringList({"255", "255", "255", "0"}));
 
@@ -330,8 +347,8 @@ void TestRequest2Edits::tableRowEditedThroughSplitEdits()
     QVERIFY(m_boxes.calls().empty());
     QVERIFY(snmpget(QString::fromStdString(Trusted) + ".2.1").endsWith("IpAddress: 192.168.20.0"));
     // Read again after the write: the list shows the new address.
-    QCOMPARE(view->topLevelItemCount(), 1);
-    QCOMPARE(view->topLevelItem(0)->text(1), QString("192.168.20.0"));
+    QCOMPARE(shown->rowCount(), 1);
+    QCOMPARE(shown->index(0, 1).data().toString(), QString("192.168.20.0"));
 }
 
 // ---- Conversions between values and controls ---------------------------------

@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -30,7 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -72,6 +74,29 @@ const KvViewEntry pagedEntry{"Test > Paged", "Paged: ", true, pagedPages};
 const KvViewPage v2cPage[] = {{nullptr, KvViewForm::Editor, SVT_SV, 0, readOnlyRows, -1, nullptr}};
 const KvViewEntry v2cEntry{"Test > Counters", "Counters", false, v2cPage, true};
 
+int rowsOf(QTreeView *list)
+{
+    return list->model() ? list->model()->rowCount() : 0;
+}
+
+QString cellOf(QTreeView *list, int row, int column)
+{
+    return list->model()->index(row, column).data().toString();
+}
+
+// Clicks (or double-clicks) a row of the list in its first column with room.
+void clickRow(QTreeView *list, int row, bool twice = false)
+{
+    int column = 0;
+    while (column + 1 < list->model()->columnCount() && list->isColumnHidden(column))
+        ++column;
+    const QPoint at = list->visualRect(list->model()->index(row, column)).center();
+    if (twice)
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
 QString statusText(TSNMPPanel *panel)
 {
     return panel->StatusBar()->currentMessage();
@@ -111,6 +136,7 @@ private slots:
     void setUpExceptions();
     void pagedFormReadsPageWhenSelected();
     void closingDuringLongRead();
+    void listLookAndSorting();
     void versionSwitch();
     void menuMatchesListing();
     void openPathRefusals();
@@ -242,8 +268,8 @@ void TestConfigForm::trustedHostAddAndDelete()
     form->show();
     auto *panel = form->findChild<TSNMPListViewPanel *>();
     QVERIFY(panel);
-    QTreeWidget *list = panel->ListPanel()->ListView();
-    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 10000);
+    QTreeView *list = panel->ListPanel()->ListView();
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list), 1, 10000);
     QTRY_VERIFY(!form->Request(0)->busy);
     QCOMPARE(panel->Buttons()->countBox->text(), QStringLiteral("1"));
     QVERIFY(panel->Buttons()->editButton->isHidden());
@@ -251,8 +277,6 @@ void TestConfigForm::trustedHostAddAndDelete()
     QVERIFY(!panel->Buttons()->deleteButton->isHidden());
 
     // Double-clicking a row opens nothing.
-    list->setCurrentItem(list->topLevelItem(0));
-    list->topLevelItem(0)->setSelected(true);
     bool opened = false;
     QTimer::singleShot(200, [&opened] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -260,7 +284,8 @@ void TestConfigForm::trustedHostAddAndDelete()
             modal->close();
         }
     });
-    emit list->itemDoubleClicked(list->topLevelItem(0), 0);
+    clickRow(list, 0, true);
+    QVERIFY(list->selectionModel()->isRowSelected(0, QModelIndex()));
     QTest::qWait(300);
     QVERIFY(!opened);
 
@@ -291,15 +316,13 @@ void TestConfigForm::trustedHostAddAndDelete()
     QVERIFY(m_boxes.calls().empty());
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")), QStringLiteral("1"));
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.2.5")), QStringLiteral("10.0.0.5"));
-    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list), 2, 10000);
     QTRY_VERIFY(!form->Request(0)->busy);
     QVERIFY(panel->EditsPanel()->isHidden());
 
     // Delete through destroy; Cancel sends nothing.
-    QTreeWidgetItem *row = list->topLevelItem(1);
-    QCOMPARE(row->text(0), QStringLiteral("5"));
-    list->setCurrentItem(row);
-    emit list->itemClicked(row, 0);
+    QCOMPARE(cellOf(list, 1, 0), QStringLiteral("5"));
+    clickRow(list, 1);
     QVERIFY(panel->Buttons()->deleteButton->isEnabled());
     m_boxes.Script({KvMsgResult::Cancel});
     QTest::mouseClick(panel->Buttons()->deleteButton, Qt::LeftButton);
@@ -307,12 +330,11 @@ void TestConfigForm::trustedHostAddAndDelete()
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")), QStringLiteral("1"));
     m_boxes.Clear();
     m_boxes.Script({KvMsgResult::Ok});
-    list->setCurrentItem(row);
     QTest::mouseClick(panel->Buttons()->deleteButton, Qt::LeftButton);
     QCOMPARE(m_boxes.calls().size(), size_t(1));
     QVERIFY(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")).contains("No Such Instance"));
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.1")), QStringLiteral("1"));
-    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list), 1, 10000);
     form->close();
     QVERIFY(form->Closed());
 }
@@ -325,12 +347,20 @@ void TestConfigForm::editDialogOffersNoCreateOrDestroy()
     request->request.variables = KvSNMPVarList(entry.pages[0].rows, MVT_UMV, 1);
     TSNMPListViewPanel *panel = form.MakeListView(request, 3, CreateAndGo, 3, Destroy);
     form.show();
-    QTreeWidget *list = panel->ListPanel()->ListView();
-    QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, 10000);
+    QTreeView *list = panel->ListPanel()->ListView();
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list), 1, 10000);
     QTRY_VERIFY(!request->busy);
     QVERIFY(!panel->Buttons()->editButton->isHidden());
-    list->setCurrentItem(list->topLevelItem(0));
-    emit list->itemClicked(list->topLevelItem(0), 0);
+    clickRow(list, 0);
+    QVERIFY(panel->Buttons()->editButton->isEnabled());
+
+    // A double-click on the selected row opens the edit dialog.
+    QString doubleClicked;
+    whenModal([&](QWidget *dialog) { doubleClicked = dialog->windowTitle(); });
+    clickRow(list, 0, true);
+    QVERIFY(doubleClicked.endsWith(QStringLiteral(" (Edit)")));
+    QTRY_VERIFY(!request->busy);
+    clickRow(list, 0);
     QVERIFY(panel->Buttons()->editButton->isEnabled());
 
     auto *status = qobject_cast<QComboBox *>(panel->EditsPanel()->items[3].valueControl);
@@ -438,22 +468,22 @@ void TestConfigForm::pagedFormReadsPageWhenSelected()
     QCOMPARE(form->PageControl()->tabText(1), QStringLiteral("Port Settings"));
     auto *editor = form->PageControl()->widget(0)->findChild<TSNMPEditorPanel *>();
     auto *lists = form->PageControl()->widget(1)->findChild<TSNMPListViewPanel *>();
-    QTreeWidget *list = lists->ListPanel()->ListView();
-    QCOMPARE(lists->ListPanel()->ListView()->topLevelItemCount(), 0);
+    QTreeView *list = lists->ListPanel()->ListView();
+    QCOMPARE(rowsOf(list), 0);
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return statusText(editor).startsWith("Get: Ok!"); }, 10000));
     QTest::qWait(100);
-    QCOMPARE(list->topLevelItemCount(), 0);   // the second page is not read yet
+    QCOMPARE(rowsOf(list), 0);   // the second page is not read yet
     QVERIFY(!form->Request(1)->busy);
 
     form->PageControl()->setCurrentIndex(1);
     QCOMPARE(form->ActiveRequest(), form->Request(1));
-    QVERIFY(QTest::qWaitFor([&] { return list->topLevelItemCount() >= 20; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return rowsOf(list) >= 20; }, 10000));
     // Switching back stops the read still running on the second page.
     form->PageControl()->setCurrentIndex(0);
     QVERIFY(!form->Request(1)->request.alive);
     QVERIFY(QTest::qWaitFor([&] { return !form->Request(1)->busy; }, 10000));
-    QVERIFY(list->topLevelItemCount() < 3000);
+    QVERIFY(rowsOf(list) < 3000);
     form->close();   // waits for the first page's new read to end
     QTRY_VERIFY(form->Closed());
     QVERIFY(m_boxes.calls().empty());
@@ -463,16 +493,82 @@ void TestConfigForm::closingDuringLongRead()
 {
     std::unique_ptr<TConfigForm> form(KvBuildView(benchEntry, "127.0.0.1", nullptr));
     auto *panel = form->findChild<TSNMPListViewPanel *>();
-    QTreeWidget *list = panel->ListPanel()->ListView();
+    QTreeView *list = panel->ListPanel()->ListView();
+    // Rows come in batches, at most one every 40 ms, while the walk runs.
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> insertedAt;
+    QList<bool> busyAtInsert;
+    connect(list->model(), &QAbstractItemModel::rowsInserted, [&] {
+        insertedAt << clock.elapsed();
+        busyAtInsert << form->Request(0)->busy;
+    });
     form->show();
-    QVERIFY(QTest::qWaitFor([&] { return list->topLevelItemCount() >= 50; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return rowsOf(list) >= 50; }, 10000));
     QVERIFY(form->Request(0)->busy);
+    QCOMPARE(panel->Buttons()->countBox->text(), QString::number(rowsOf(list)));
     QTest::mouseClick(panel->Buttons()->closeButton, Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([&] { return form->Closed() && !form->isVisible(); }, 10000));
     QCOMPARE(form->RequestCount(), 0);
-    QVERIFY(list->topLevelItemCount() < 3000);
+    QVERIFY(rowsOf(list) < 3000);
+    QVERIFY(insertedAt.size() < rowsOf(list));
+    QVERIFY(!busyAtInsert.contains(false));
+    // The last batch is the rest flushed when the walk ends: any time.
+    for (qsizetype k = 1; k + 1 < insertedAt.size(); ++k)
+        QVERIFY2(insertedAt[k] - insertedAt[k - 1] >= 35, qPrintable(QString::number(insertedAt[k] - insertedAt[k - 1])));
     QVERIFY(m_boxes.calls().empty());
     form.reset();
+}
+
+void TestConfigForm::listLookAndSorting()
+{
+    std::unique_ptr<TConfigForm> form(KvBuildView(benchEntry, "127.0.0.1", nullptr));
+    auto *panel = form->findChild<TSNMPListViewPanel *>();
+    QTreeView *list = panel->ListPanel()->ListView();
+    form->resize(1000, 500);
+    form->show();
+    // The event loop runs without the pauses of qWaitFor, as in the module.
+    QElapsedTimer clock;
+    clock.start();
+    while ((rowsOf(list) < 3000 || form->Request(0)->busy) && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCOMPARE(rowsOf(list), 3000);
+    QCOMPARE(panel->Buttons()->countBox->text(), QStringLiteral("3000"));
+    QCOMPARE(cellOf(list, 2999, 1), QStringLiteral("bench-row-3000"));
+
+    // Columns fit their longest cells in sight; the last one takes the rest.
+    QHeaderView *header = list->header();
+    const QFontMetrics metrics(list->font());
+    list->scrollToBottom();
+    QVERIFY(header->sectionSize(1) > metrics.horizontalAdvance(QStringLiteral("bench-row-30")));
+    const int last = header->logicalIndex(header->count() - 1);
+    QCOMPARE(header->sectionViewportPosition(last) + header->sectionSize(last), list->viewport()->width());
+
+    // Header clicks sort by value, not by text: 3000 before 999.
+    const QPoint indexHeader(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, indexHeader);
+    QCOMPARE(cellOf(list, 1, 0), QStringLiteral("2"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, indexHeader);
+    QCOMPARE(cellOf(list, 0, 0), QStringLiteral("3000"));
+    QCOMPARE(cellOf(list, 1, 0), QStringLiteral("2999"));
+
+    // The row picked in the sorted list is the device row the panel acts on.
+    list->scrollToTop();
+    clickRow(list, 0);
+    QVERIFY(panel->Buttons()->editButton->isEnabled());
+    const KvSNMPVarList &variables = form->Request(0)->request.variables;
+    QCOMPARE(variables.Row(0).value, std::string("3000"));
+    QCOMPARE(variables.Row(1).value, std::string("bench-row-3000"));
+
+    // The selected row is drawn in the highlight colour, also without focus.
+    panel->Buttons()->refreshButton->setFocus();
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect rowRect = list->visualRect(list->model()->index(0, last));
+    const QColor fill = image.pixelColor(list->viewport()->width() - 6, rowRect.center().y());
+    QCOMPARE(fill, list->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(list->palette().color(QPalette::Inactive, QPalette::Highlight), fill);
+    form->close();
+    QTRY_VERIFY(form->Closed());
 }
 
 void TestConfigForm::versionSwitch()

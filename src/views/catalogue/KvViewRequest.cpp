@@ -1,7 +1,6 @@
 #include "views/catalogue/KvViewRequest.h"
 
 #include "snmp/KvSNMPRequest.h"
-#include "support/KvPortList.h"
 
 #include <cctype>
 
@@ -62,23 +61,4 @@ bool KvPageHasStep(const KvViewPage &page, KvViewStep step)
         if (s->step == step)
             return true;
     return false;
-}
-
-namespace {
-
-bool isPortList(const KvSNMPVarRow &row)
-{
-    return row.syntax == KvSyntax::bitlist && row.value != "(NULL)" && row.value != "(NOTDONE)";
-}
-
-} // namespace
-
-std::string KvCellText(const KvSNMPVarRow &row)
-{
-    return isPortList(row) ? PortListToText(row.value, true) : row.value;
-}
-
-std::string KvEditText(const KvSNMPVarRow &row)
-{
-    return isPortList(row) ? PortListToText(row.value, false) : row.value;
 }

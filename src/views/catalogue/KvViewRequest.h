@@ -5,11 +5,10 @@
 #include <string>
 
 class KvSNMPRequest;
-struct KvSNMPVarRow;
 
 // What every runner of a catalogue view (the configuration form, the command
-// line) does the same way: loading a page into a request, the constraint of a
-// row, and the texts a row shows.
+// line) does the same way: loading a page into a request and the constraint
+// of a row (the texts of list cells: snmp/KvListColumns.h).
 
 // Loads the page's descriptor table into the request's variable list and
 // applies the steps that change the request (timeout, row access codes).
@@ -24,8 +23,3 @@ std::string KvRowConstraintCheck(const KvViewPage &page, int row);
 
 // Whether the page has the step (for the steps without a row).
 bool KvPageHasStep(const KvViewPage &page, KvViewStep step);
-
-// The text a list view cell shows for the row's value (port lists with the
-// hexadecimal form in brackets), and the text an edit shows (without it).
-std::string KvCellText(const KvSNMPVarRow &row);
-std::string KvEditText(const KvSNMPVarRow &row);
