@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -14,6 +15,27 @@
 namespace {
 
 constexpr const char *StopText = "Stop, SNMP Request is not active.";
+
+// The wait cursor for as long as a synchronous exchange blocks the window.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_shown;
+};
 
 // Fills the tokens of a status template in one pass, so that a title or an
 // error text that contains a token is taken literally.
@@ -159,18 +181,21 @@ bool KvSNMPRequest2Controls::Get()
         busy = true;
         if (asynchronous == 0) {
             bool more = false;
-            if (request.variables.IsTable()) {
-                // A step that reads no row (the end of the table) is ok but
-                // has no row to show.
-                ok = request.ReadStep(true, more);
-                while (ok && more) {
-                    AcceptRow();
-                    ok = request.ReadStep(false, more);
+            {
+                WaitCursor waiting;
+                if (request.variables.IsTable()) {
+                    // A step that reads no row (the end of the table) is ok
+                    // but has no row to show.
+                    ok = request.ReadStep(true, more);
+                    while (ok && more) {
+                        AcceptRow();
+                        ok = request.ReadStep(false, more);
+                    }
+                } else {
+                    ok = request.ReadStep(true, more);
+                    if (ok)
+                        AcceptRow();
                 }
-            } else {
-                ok = request.ReadStep(true, more);
-                if (ok)
-                    AcceptRow();
             }
             GetDone();
             busy = false;
@@ -301,7 +326,10 @@ bool KvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
         if (asynchronous == 0) {
             bool more = false;
             KvSNMPError error;
-            ok = request.Write(false, columns, provider, more, error);
+            {
+                WaitCursor waiting;
+                ok = request.Write(false, columns, provider, more, error);
+            }
             SetDone();
             busy = false;
             if (ok) {
