@@ -46,7 +46,6 @@ int main(int argc, char *argv[])
         return KvPrintMenu();   // no display, no agent
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
     SetApplicationTitle(kTitle);
     KvInstallQtPlatformServices();
     KvInstallQtLauncher();
