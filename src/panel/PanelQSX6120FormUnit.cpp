@@ -6,7 +6,6 @@
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/KvSNMPRequest2Leds.h"
 #include "panel/PanelArtwork.h"
-#include "support/KvException.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
