@@ -4,6 +4,8 @@
 #include "snmp/KvRequestSteps.h"
 #include "support/KvException.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -12,6 +14,27 @@
 namespace {
 
 constexpr const char *StopText = "Stop, SNMP Request is not active.";
+
+// The wait cursor for as long as a synchronous exchange blocks the window.
+class WaitCursor
+{
+public:
+    WaitCursor() : m_shown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_shown)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor()
+    {
+        if (m_shown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_shown;
+};
 
 // Fills the tokens of a status template in one pass, so that a title or an
 // error text that contains a token is taken literally.
@@ -149,10 +172,13 @@ bool KvSNMPRequest2Controls::Get()
         rowCount = 0;
         busy = true;
         if (asynchronous == 0) {
-            ok = request.ReadAll([this] {
-                AcceptRow();
-                return true;
-            });
+            {
+                WaitCursor waiting;
+                ok = request.ReadAll([this] {
+                    AcceptRow();
+                    return true;
+                });
+            }
             GetDone();
             busy = false;
             if (ok && statusTarget)
@@ -316,7 +342,10 @@ bool KvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
         if (asynchronous == 0) {
             bool more = false;
             KvSNMPError error;
-            ok = request.Write(false, columns, provider, more, error);
+            {
+                WaitCursor waiting;
+                ok = request.Write(false, columns, provider, more, error);
+            }
             SetDone();
             busy = false;
             if (ok) {

@@ -1,10 +1,7 @@
 #include "binding/KvSNMPRequest2Edits.h"
 
-#include "binding/KvOptionListControls.h"
-#include "binding/KvRadioGroup.h"
 #include "binding/KvSNMPListModel.h"
 #include "snmp/KvSNMPConvert.h"
-#include "support/KvDateTime.h"
 #include "support/KvException.h"
 #include "support/KvNumList.h"
 #include "support/KvOptionList.h"
@@ -14,84 +11,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <cstdio>
 
 namespace {
 
-bool isDigit(char c)
+QString toQ(const std::string &text)
 {
-    return c >= '0' && c <= '9';
-}
-
-std::string trimmed(const std::string &text)
-{
-    std::size_t from = 0;
-    std::size_t to = text.size();
-    while (from < to && (text[from] == ' ' || text[from] == '\t'))
-        ++from;
-    while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t'))
-        --to;
-    return text.substr(from, to - from);
-}
-
-// Leading decimal integer of an edit's text (after blanks, optional sign),
-// 0 when there is none; saturates instead of overflowing.
-int64_t leadingNumber(const QString &qtext)
-{
-    const std::string text = trimmed(qtext.toStdString());
-    std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    int64_t value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT32_MAX * int64_t(1000)) {
-            value = INT32_MAX * int64_t(1000);
-            break;
-        }
-    }
-    return negative ? -value : value;
-}
-
-std::string hexPair(uint8_t octet)
-{
-    char buffer[3];
-    std::snprintf(buffer, sizeof buffer, "%02X", octet);
-    return buffer;
-}
-
-// Hexadecimal pair of an edit: "00" when empty, "0" and the character for one.
-std::string editPair(const QLineEdit *edit)
-{
-    const std::string text = edit->text().toStdString();
-    if (text.empty())
-        return "00";
-    if (text.size() == 1)
-        return "0" + text;
-    return text;
-}
-
-QLineEdit *editAt(const KvEditBinding &binding, std::size_t k)
-{
-    return k < binding.controls.size() ? qobject_cast<QLineEdit *>(binding.controls[k].data()) : nullptr;
-}
-
-// Number of edits a split syntax needs, for the first `octets` octets or
-// sub-identifiers where that decides.
-void requireEdits(std::size_t have, std::size_t need)
-{
-    if (have < need)
-        RaiseKvError(KvErr::NotEnoughControls);
+    return QString::fromStdString(text);
 }
 
 std::string fromQ(const QString &text)
@@ -99,35 +29,11 @@ std::string fromQ(const QString &text)
     return text.toStdString();
 }
 
-QString toQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-int optionIndex(const KvOptionList &options, const std::string &text)
-{
-    const int index = options.IndexOfLabel(text);
-    return index >= 0 ? index : options.IndexOfValue(text);
-}
-
-bool isBooleanSyntax(uint32_t syntax)
-{
-    return syntax == KvSyntax::boolean || syntax == KvSyntax::bool8 || syntax == KvSyntax::bool16;
-}
-
 // Checkable controls of bit bindings; a QCheckBox is the usual one.
-QAbstractButton *checkable(QWidget *control)
+bool checkable(QWidget *control)
 {
     auto *button = qobject_cast<QAbstractButton *>(control);
-    return button && button->isCheckable() ? button : nullptr;
-}
-
-void requireKnownControl(QWidget *control)
-{
-    if (!qobject_cast<QLabel *>(control) && !qobject_cast<QCheckBox *>(control)
-        && !qobject_cast<QComboBox *>(control) && !qobject_cast<KvRadioGroup *>(control)
-        && !qobject_cast<QLineEdit *>(control))
-        RaiseKvError(KvErr::BadControlType);
+    return button && button->isCheckable();
 }
 
 } // namespace
@@ -283,23 +189,14 @@ void KvSNMPRequest2Edits::BindPart(int variable, int byteOffset, uint32_t syntax
     const KvSNMPVarRow &row = request.variables.Row(variable);
     if (!control)
         RaiseKvError(KvErr::NotEnoughControls);
-    requireKnownControl(control);
+    const KvControlAdapter &adapter = KvControlAdapters::Require(control, false);
+    if (second)
+        KvControlAdapters::Require(second, false);
     const KvOptionList *effective = options;
     if (!effective && byteOffset == 0 && syntax == row.syntax)
         effective = row.options;
-    auto *combo = qobject_cast<QComboBox *>(control);
-    auto *group = qobject_cast<KvRadioGroup *>(control);
-    if ((combo || group) && !effective)
-        RaiseKvError(KvErr::NoOptionList);
-    if (combo && effective->kind() == KvOptionList::TextPrefix && !second)
-        RaiseKvError(KvErr::NotEnoughControls);
-    if (second)
-        requireKnownControl(second);
+    adapter.Attach(control, effective, second);
 
-    if (combo)
-        FillComboBox(*effective, combo);
-    if (group)
-        FillRadioGroup(*effective, group);
     KvEditBinding &binding = AddBinding(variable, byteOffset, syntax, options);
     binding.controls.emplace_back(control);
     if (second)
@@ -488,166 +385,11 @@ void KvSNMPRequest2Edits::ShowBinding(const KvEditBinding &binding)
         text = binding.options->ValueToLabel(row.options ? row.options->LabelToValue(text) : text);
     }
 
-    if (!binding.bitPositions.empty()) {
-        const std::vector<uint8_t> &bits = octets();
-        for (std::size_t k = 0; k < binding.bitPositions.size(); ++k) {
-            const int p = binding.bitPositions[k];
-            if (p < 0 || static_cast<std::size_t>(p / 8) >= bits.size())
-                RaiseKvError(KvErr::PartialIndexOutOfRange);
-            QAbstractButton *box = checkable(binding.controls[k]);
-            if (box)
-                box->setChecked(bits[static_cast<size_t>(p / 8)] & (0x80 >> (p % 8)));
-        }
+    const bool bits = !binding.bitPositions.empty();
+    if (!bits && (binding.controls.empty() || !binding.controls.front()))
         return;
-    }
-    if (binding.controls.empty() || !binding.controls.front())
-        return;
-    QWidget *control = binding.controls.front();
-    const QString qtext = toQ(text);
-
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        label->setText(qtext);
-    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        if (options)
-            box->setChecked(optionIndex(*options, text) > 0);
-        else if (isBooleanSyntax(binding.syntax))
-            box->setChecked(text == "true");
-        else
-            RaiseKvError(KvErr::BadPartialSyntax);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        if (!options)
-            RaiseKvError(KvErr::NoOptionList);
-        SelectInComboBox(*options, combo, text);
-        if (binding.controls.size() > 1 && binding.controls[1]) {
-            std::size_t skip = static_cast<std::size_t>(combo->currentText().toStdString().size());
-            if (binding.syntax == KvSyntax::objectid)
-                ++skip;
-            const QString rest = skip < text.size() ? toQ(text.substr(skip)) : QString();
-            if (auto *edit = qobject_cast<QLineEdit *>(binding.controls[1].data()))
-                edit->setText(rest);
-            else if (auto *label2 = qobject_cast<QLabel *>(binding.controls[1].data()))
-                label2->setText(rest);
-        }
-    } else if (auto *group = qobject_cast<KvRadioGroup *>(control)) {
-        if (!options)
-            RaiseKvError(KvErr::NoOptionList);
-        SelectInRadioGroup(*options, group, text);
-    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        const std::size_t count = binding.controls.size();
-        if (count == 1) {
-            if (binding.syntax == KvSyntax::bitlist && text != KvNullText && text != KvNotDoneText)
-                edit->setText(toQ(PortListToText(text, false)));
-            else
-                edit->setText(qtext);
-            return;
-        }
-        const bool isNull = text == KvNullText;
-        auto setEdit = [&](std::size_t k, const std::string &value) {
-            if (QLineEdit *e = editAt(binding, k))
-                e->setText(toQ(value));
-        };
-        switch (binding.syntax) {
-        case KvSyntax::bitstr:
-        case KvSyntax::octetstr:
-        case KvSyntax::opaque: {
-            const std::vector<uint8_t> &o = octets();
-            requireEdits(count, o.size());
-            for (std::size_t k = 0; k < count; ++k)
-                setEdit(k, k < o.size() ? hexPair(o[k]) : std::string());
-            break;
-        }
-        case KvSyntax::objectid: {
-            const std::vector<uint32_t> ids = isNull ? std::vector<uint32_t>() : ReadOidText(text);
-            requireEdits(count, ids.size());
-            for (std::size_t k = 0; k < count; ++k)
-                setEdit(k, k < ids.size() ? std::to_string(ids[k]) : std::string());
-            break;
-        }
-        case KvSyntax::ipaddress:
-        case KvSyntax::nsapaddr: {
-            requireEdits(count, 4);
-            if (isNull)
-                break;
-            const std::vector<uint8_t> &o = octets();
-            for (std::size_t k = 0; k < 4; ++k)
-                setEdit(k, k < o.size() ? std::to_string(o[k]) : std::string());
-            break;
-        }
-        case KvSyntax::timeticks: {
-            requireEdits(count, 5);
-            if (isNull)
-                break;
-            const uint32_t ticks = ReadTimeTicksText(text);
-            setEdit(0, std::to_string(ticks / 8640000));
-            setEdit(1, std::to_string(ticks % 8640000 / 360000));
-            setEdit(2, std::to_string(ticks % 360000 / 6000));
-            setEdit(3, std::to_string(ticks % 6000 / 100));
-            setEdit(4, std::to_string(ticks % 100));
-            break;
-        }
-        case KvSyntax::macaddress:
-        case KvSyntax::ipv6address: {
-            const std::size_t need = binding.syntax == KvSyntax::macaddress ? 6 : 16;
-            requireEdits(count, need);
-            if (isNull)
-                break;
-            const std::vector<uint8_t> &o = octets();
-            for (std::size_t k = 0; k < need; ++k)
-                setEdit(k, k < o.size() ? hexPair(o[k]) : std::string());
-            break;
-        }
-        case KvSyntax::datetime: {
-            requireEdits(count, 10);
-            if (isNull)
-                break;
-            KvDateTime dt;
-            dt.Parse(text);
-            const int fields[] = {dt.year, dt.month, dt.day, dt.hour, dt.minutes, dt.seconds, dt.deciSeconds};
-            for (std::size_t k = 0; k < 7; ++k)
-                setEdit(k, std::to_string(fields[k]));
-            setEdit(7, std::string(1, dt.direction));
-            setEdit(8, std::to_string(dt.utcHours));
-            setEdit(9, std::to_string(dt.utcMinutes));
-            break;
-        }
-        case KvSyntax::bcdatetime: {
-            requireEdits(count, 7);
-            if (isNull)
-                break;
-            double days = 0;
-            if (!TextToDayCount(text, days))
-                RaiseKvError(KvErr::BadPartialValue);
-            const double whole_ = std::floor(days);
-            const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole_));
-            int64_t ms = std::llround((days - whole_) * 86400000.0);
-            ms = std::clamp<int64_t>(ms, 0, 86399999);
-            const int64_t fields[] = {date.year(), date.month(), date.day(), ms / 3600000,
-                                      ms / 60000 % 60, ms / 1000 % 60, ms % 1000};
-            for (std::size_t k = 0; k < 7; ++k)
-                setEdit(k, std::to_string(fields[k]));
-            break;
-        }
-        case KvSyntax::inetaddress: {
-            requireEdits(count, 4);
-            if (isNull)
-                break;
-            const std::vector<uint8_t> &o = octets();
-            if (count > 15) {
-                for (std::size_t k = 0; k < 16; ++k)
-                    setEdit(k, k < o.size() ? hexPair(o[k]) : std::string());
-            } else {
-                for (std::size_t k = 0; k < 4; ++k)
-                    setEdit(k, k < o.size() ? std::to_string(o[k]) : std::string());
-            }
-            break;
-        }
-        default:
-            setEdit(0, text);
-            break;
-        }
-    } else {
-        RaiseKvError(KvErr::BadControlType);
-    }
+    KvControlAdapters::Require(bits ? nullptr : binding.controls.front().data(), bits)
+        .Show(binding, KvShowContext{text, options, octets});
 }
 
 // ---- Taking values from the controls ------------------------------------------
@@ -705,170 +447,11 @@ void KvSNMPRequest2Edits::TakeVariable(int variable)
 std::vector<uint8_t> KvSNMPRequest2Edits::ReadBinding(const KvEditBinding &binding,
                                                       const std::string &reference)
 {
-    const KvOptionList *options = OptionsOf(binding);
-
-    if (!binding.bitPositions.empty()) {
-        std::vector<uint8_t> bits;
-        for (std::size_t k = 0; k < binding.bitPositions.size(); ++k) {
-            const int p = binding.bitPositions[k];
-            if (p < 0)
-                RaiseKvError(KvErr::PartialIndexOutOfRange);
-            const std::size_t at = static_cast<std::size_t>(p / 8);
-            if (bits.size() <= at)
-                bits.resize(at + 1, 0);
-            const uint8_t mask = static_cast<uint8_t>(0x80 >> (p % 8));
-            QAbstractButton *box = checkable(binding.controls[k]);
-            if (box && box->isChecked())
-                bits[at] |= mask;
-            else
-                bits[at] &= static_cast<uint8_t>(~mask);
-        }
-        return bits;
-    }
-    if (binding.controls.empty() || !binding.controls.front())
+    const bool bits = !binding.bitPositions.empty();
+    if (!bits && (binding.controls.empty() || !binding.controls.front()))
         RaiseKvError(KvErr::NotEnoughControls);
-    QWidget *control = binding.controls.front();
-    std::string text;
-
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        text = fromQ(label->text());
-    } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
-        if (options && options->count() >= 2)
-            text = options->label(box->isChecked() ? 1 : 0);
-        else if (options)
-            RaiseKvError(KvErr::NoOptionList);
-        else if (isBooleanSyntax(binding.syntax))
-            text = box->isChecked() ? "true" : "false";
-        else
-            RaiseKvError(KvErr::BadPartialSyntax);
-    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
-        text = fromQ(combo->currentText());
-        if (binding.controls.size() > 1 && binding.controls[1]) {
-            if (binding.syntax == KvSyntax::objectid)
-                text += ".";
-            QWidget *second = binding.controls[1];
-            if (auto *edit = qobject_cast<QLineEdit *>(second))
-                text += fromQ(edit->text());
-            else if (auto *label2 = qobject_cast<QLabel *>(second))
-                text += fromQ(label2->text());
-        }
-    } else if (auto *group = qobject_cast<KvRadioGroup *>(control)) {
-        text = fromQ(group->SelectedText());
-    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        const std::size_t count = binding.controls.size();
-        if (count == 1) {
-            text = fromQ(edit->text());
-            if (binding.syntax == KvSyntax::bitlist) {
-                std::string ports;
-                // An invalid port list keeps the value it had.
-                text = TextToPortList(text, reference, ports) ? ports : reference;
-            }
-        } else {
-            auto number = [&](std::size_t k) -> int64_t {
-                const QLineEdit *e = editAt(binding, k);
-                return e ? leadingNumber(e->text()) : 0;
-            };
-            auto pair = [&](std::size_t k) -> std::string {
-                const QLineEdit *e = editAt(binding, k);
-                return e ? editPair(e) : std::string("00");
-            };
-            auto joinNumbers = [&](std::size_t n) {
-                std::string out;
-                for (std::size_t k = 0; k < n; ++k) {
-                    if (k)
-                        out += '.';
-                    out += std::to_string(number(k));
-                }
-                return out;
-            };
-            auto joinPairs = [&](std::size_t n) {
-                std::string out;
-                for (std::size_t k = 0; k < n; ++k)
-                    out += pair(k);
-                return out;
-            };
-            switch (binding.syntax) {
-            case KvSyntax::bitstr:
-            case KvSyntax::octetstr:
-            case KvSyntax::opaque:
-                text = joinPairs(count);
-                break;
-            case KvSyntax::objectid:
-                text = joinNumbers(count);
-                break;
-            case KvSyntax::ipaddress:
-            case KvSyntax::nsapaddr:
-                requireEdits(count, 4);
-                text = joinNumbers(4);
-                break;
-            case KvSyntax::timeticks: {
-                requireEdits(count, 5);
-                // Computed wide and clamped: large day counts must not overflow.
-                const long double ticks = static_cast<long double>(number(0)) * 8640000
-                                          + static_cast<long double>(number(1)) * 360000
-                                          + static_cast<long double>(number(2)) * 6000
-                                          + static_cast<long double>(number(3)) * 100
-                                          + static_cast<long double>(number(4));
-                const uint32_t clamped =
-                    ticks <= 0 ? 0u : ticks >= 4294967295.0L ? 4294967295u : static_cast<uint32_t>(ticks);
-                text = TimeTicksText(clamped);
-                break;
-            }
-            case KvSyntax::macaddress:
-                requireEdits(count, 6);
-                text = joinPairs(6);
-                break;
-            case KvSyntax::datetime: {
-                requireEdits(count, 10);
-                KvDateTime dt;
-                auto octet = [&](std::size_t k) {
-                    return static_cast<uint8_t>(std::clamp<int64_t>(number(k), 0, 255));
-                };
-                dt.year = static_cast<uint16_t>(std::clamp<int64_t>(number(0), 0, 65535));
-                dt.month = octet(1);
-                dt.day = octet(2);
-                dt.hour = octet(3);
-                dt.minutes = octet(4);
-                dt.seconds = octet(5);
-                dt.deciSeconds = octet(6);
-                const QString direction = editAt(binding, 7) ? editAt(binding, 7)->text() : QString();
-                dt.direction = direction.isEmpty() ? '+' : static_cast<char>(direction.at(0).toLatin1());
-                dt.utcHours = octet(8);
-                dt.utcMinutes = octet(9);
-                text = dt.ToText();
-                break;
-            }
-            case KvSyntax::bcdatetime: {
-                requireEdits(count, 7);
-                char buffer[64];
-                std::snprintf(buffer, sizeof buffer, "%04lld/%02lld/%02lld %02lld:%02lld:%02lld",
-                              static_cast<long long>(number(0)), static_cast<long long>(number(1)),
-                              static_cast<long long>(number(2)), static_cast<long long>(number(3)),
-                              static_cast<long long>(number(4)), static_cast<long long>(number(5)));
-                text = buffer;
-                break;
-            }
-            case KvSyntax::ipv6address:
-                requireEdits(count, 16);
-                text = joinPairs(16);
-                break;
-            case KvSyntax::inetaddress:
-                requireEdits(count, 4);
-                if (count > 16)
-                    RaiseKvError(KvErr::NotEnoughControls);
-                text = count > 15 ? joinPairs(16) : joinNumbers(4);
-                break;
-            default:
-                text = fromQ(editAt(binding, 0) ? editAt(binding, 0)->text() : QString());
-                break;
-            }
-        }
-    } else {
-        RaiseKvError(KvErr::BadControlType);
-    }
-    if (options)
-        text = options->LabelToValue(text);
-    return PackValue(text, binding.syntax);
+    return KvControlAdapters::Require(bits ? nullptr : binding.controls.front().data(), bits)
+        .Read(binding, KvReadContext{OptionsOf(binding), reference});
 }
 
 // ---- Port lists ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "binding/KvControlAdapters.h"
 #include "binding/KvEditConstraint.h"
 #include "binding/KvSNMPRequest2Controls.h"
 
@@ -21,26 +22,15 @@ class QComboBox;
 class QLineEdit;
 class QTreeView;
 
-// One variable (or a part of its packed value) bound to form controls.
-struct KvEditBinding
-{
-    int variable = 0;                 // row of the variable list
-    int byteOffset = 0;               // start of the bound part in the packed value
-    uint32_t syntax = 0;              // syntax code of the bound part
-    const KvOptionList *options = nullptr;  // labels of the part; not owned
-    int controlCount = 0;             // controls, or bit positions
-    std::vector<int> bitPositions;    // bit numbers of check-box style bindings
-    std::vector<QPointer<QWidget>> controls;
-};
-
 // A request that fills a form's controls from the device and reads them back
 // for a write: edits (one or several per value), combo boxes, radio groups
 // (KvRadioGroup), check boxes (single or one per bit), labels, and an optional
 // list view (QTreeView over a KvSNMPListModel) that shows the rows of a table.
 //
-// Controls are told apart by their class: QLabel, QCheckBox (or another
-// checkable button for bits), QComboBox, KvRadioGroup, QLineEdit. The form's
-// own signal connections on bound controls stay in place and run as before.
+// Each kind of control is shown and read by its adapter (KvControlAdapters):
+// QLabel, QCheckBox (or another checkable button for bits), QComboBox,
+// KvRadioGroup, QLineEdit, and any registered kind. The form's own signal
+// connections on bound controls stay in place and run as before.
 // Configuration errors raise KvException -517, -519 to -522.
 class KvSNMPRequest2Edits : public KvSNMPRequest2Controls
 {

@@ -5,7 +5,6 @@
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/KvSNMPRequest2Leds.h"
 #include "panel/PanelArtwork.h"
-#include "support/KvException.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -55,6 +54,16 @@ QString LinkName(const char *prefix, int port)
     return QString::fromLatin1(port > 24 ? "C" : "") + QString::fromLatin1(prefix) + QString::number(port);
 }
 
+// Both reads take the LED status object alone; " Led Status" names it in
+// their status lines.
+void DescribeLedStatus(KvSNMPVarList &list, uint8_t kind)
+{
+    list.kind = kind;
+    list.AppendRow(TPanelQSX6120Form::LedStatusOid, TPanelQSX6120Form::LedStatusLabel, KvSyntax::octetstr,
+                   KvAccess::readonly);
+    list.title = " Led Status";
+}
+
 // How long closing waits for an LED read that is still under way.
 constexpr int kIdleWaitMs = 6000;
 
@@ -73,6 +82,7 @@ TPanelQSX6120Form::~TPanelQSX6120Form()
 {
     Timer1->stop();
     StopLeds();
+    StopStatusRequest();
 }
 
 void TPanelQSX6120Form::BuildLayout()
@@ -135,64 +145,99 @@ void TPanelQSX6120Form::BuildLayout()
 void TPanelQSX6120Form::FormCreate()
 {
     try {
-        m_status = std::make_unique<KvSNMPRequest2Edits>(this);
-        KvSNMPVarList &list = m_status->request.variables;
-        list.kind = SVT_SV;
-        list.AppendRow(LedStatusOid, LedStatusLabel, KvSyntax::octetstr, KvAccess::readonly);
+        CreateStatusRequest();
+        m_lastErrorText.clear();
         m_status->asynchronous = 0;
-        m_status->request.errorHook = [this](const KvSNMPError &error) {
-            m_lastErrorCode = error.code;
-            m_lastErrorText = error.text;
-        };
-        m_status->BindPart(0, 0, KvSyntax::octetstr, nullptr, portspeedled);
-        ReadStatusText();
-
-        ApplyPictureRule(portspeedled->text(), false);
-
-        m_leds = std::make_unique<KvSNMPRequest2Leds>(this);
-        KvSNMPVarList &ledList = m_leds->request.variables;
-        ledList.kind = MVT_SV;
-        ledList.AppendRow(LedStatusOid, LedStatusLabel, KvSyntax::octetstr, KvAccess::readonly);
-        ledList.instance = "0";
-        m_leds->SetMode(2, 2);
-
-        m_leds->AddLedRow(0, "0", &KvPowerLedColorMap(), PowerLedPanel, 1, 10, 0, 5, 5);
-        m_leds->AddLedRow(0, "1", &KvPowerLedColorMap(), ConsoleLedPanel, 1, 10, 0, 5, 5);
-        for (int port = 1; port <= 24; ++port)
-            m_leds->AddLedRow(0, std::to_string(2 * port), &KvPortLedColorMap(), m_ledPanels[port], 1, 6, 0, 5, 5);
-        for (int position = 25; position <= 28; ++position)
-            m_leds->AddLedRow(0, std::to_string(2 * position), &KvComboLedColorMap(), m_ledPanels[position], 1, 10,
-                              0, 5, 5);
-
-        if (m_statusPanel)
-            m_leds->SetStatusPanel(m_statusPanel);
-        ledList.title = " Led Status";
-
-        m_leds->Start(500);
-        Timer1->start();
+        if (m_status->Get())
+            ApplyPictureRule(portspeedled->text(), false);
+        else
+            StatusReadFailed(m_lastErrorText, true);
     } catch (const std::exception &e) {
-        ShowError(QString::fromStdString(e.what()));
+        StatusReadFailed(e.what(), true);
     }
+    try {
+        CreateLedRequest();
+        m_leds->Start(500);
+    } catch (const std::exception &e) {
+        if (m_leds)
+            m_leds->ShowStatus(e.what());
+    }
+    // Polling runs whatever the first reads gave: an unreachable switch is
+    // followed again once it answers.
+    Timer1->start();
 }
 
-void TPanelQSX6120Form::ReadStatusText()
+// The status text: a scalar read of the LED status object into the hidden
+// label, synchronous for the first read, asynchronous for the timer's.
+void TPanelQSX6120Form::CreateStatusRequest()
 {
-    m_lastErrorCode = 0;
-    m_lastErrorText.clear();
-    if (!m_status->Get())
-        throw KvException(m_lastErrorText.empty() ? "The LED status could not be read." : m_lastErrorText,
-                          m_lastErrorCode);
+    m_status = std::make_unique<KvSNMPRequest2Edits>(this);
+    DescribeLedStatus(m_status->request.variables, SVT_SV);
+    m_status->request.errorHook = [this](const KvSNMPError &error) { m_lastErrorText = error.text; };
+    if (m_statusPanel)
+        m_status->SetStatusPanel(m_statusPanel);
+    m_status->BindPart(0, 0, KvSyntax::octetstr, nullptr, portspeedled);
+    m_status->OnReadDone = [this] {
+        if (m_status->asynchronous != 0)
+            ApplyPictureRule(portspeedled->text(), true);
+    };
+    m_status->onGetDone = [this](KvSNMPRequest2Controls &, const KvSNMPError &result) {
+        if (result.code != 0)
+            StatusReadFailed(result.text, false);
+    };
+}
+
+void TPanelQSX6120Form::CreateLedRequest()
+{
+    m_leds = std::make_unique<KvSNMPRequest2Leds>(this);
+    DescribeLedStatus(m_leds->request.variables, MVT_SV);
+    m_leds->request.variables.instance = "0";
+    m_leds->SetMode(2, 2);
+
+    m_leds->AddLedRow(0, "0", &KvPowerLedColorMap(), PowerLedPanel, 1, 10, 0, 5, 5);
+    m_leds->AddLedRow(0, "1", &KvPowerLedColorMap(), ConsoleLedPanel, 1, 10, 0, 5, 5);
+    for (int port = 1; port <= 24; ++port)
+        m_leds->AddLedRow(0, std::to_string(2 * port), &KvPortLedColorMap(), m_ledPanels[port], 1, 6, 0, 5, 5);
+    for (int position = 25; position <= 28; ++position)
+        m_leds->AddLedRow(0, std::to_string(2 * position), &KvComboLedColorMap(), m_ledPanels[position], 1, 10,
+                          0, 5, 5);
+
+    if (m_statusPanel)
+        m_leds->SetStatusPanel(m_statusPanel);
 }
 
 void TPanelQSX6120Form::Timer1Timer()
 {
+    if (!m_status || m_status->busy)
+        return;
     try {
-        ReadStatusText();
-        ApplyPictureRule(portspeedled->text(), true);
+        m_lastErrorText.clear();
+        m_status->asynchronous = 1;
+        if (!m_status->Get() && !m_status->busy)
+            StatusReadFailed(m_lastErrorText, false);
     } catch (const std::exception &e) {
-        HideAllLinkPictures();
-        ShowError(QString::fromStdString(e.what()));
+        StatusReadFailed(e.what(), false);
     }
+}
+
+// No status text: every link picture goes and the error is shown, as a
+// status line after the first read, as it is after a timer's.
+void TPanelQSX6120Form::StatusReadFailed(const std::string &text, bool asStatusLine)
+{
+    HideAllLinkPictures();
+    const std::string shown = text.empty() ? std::string("The LED status could not be read.") : text;
+    if (asStatusLine && m_status)
+        m_status->ShowStatus(shown);
+    else if (m_statusPanel)
+        m_statusPanel->setText(QString::fromStdString(shown));
+}
+
+void TPanelQSX6120Form::SetPollInterval(int milliseconds)
+{
+    milliseconds = std::max(10, milliseconds);
+    Timer1->setInterval(milliseconds);
+    if (m_leds && m_leds->RefreshTimer()->isActive())
+        m_leds->RefreshTimer()->start(milliseconds);
 }
 
 void TPanelQSX6120Form::ApplyPictureRule(const QString &statusText, bool updateComboLeds)
@@ -243,12 +288,6 @@ void TPanelQSX6120Form::HideAllLinkPictures()
     }
 }
 
-void TPanelQSX6120Form::ShowError(const QString &text)
-{
-    if (m_statusPanel)
-        m_statusPanel->setText(text);
-}
-
 void TPanelQSX6120Form::StopLeds()
 {
     if (!m_leds)
@@ -262,10 +301,27 @@ void TPanelQSX6120Form::StopLeds()
     m_leds.reset();
 }
 
+// A read still under way answers nobody once the panel goes.
+void TPanelQSX6120Form::StopStatusRequest()
+{
+    if (!m_status)
+        return;
+    m_status->OnReadDone = nullptr;
+    m_status->onGetDone = nullptr;
+    m_status->statusTarget = nullptr;
+    m_status->request.alive = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (m_status->busy && waited.elapsed() < kIdleWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    m_status.reset();
+}
+
 void TPanelQSX6120Form::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
     StopLeds();
+    StopStatusRequest();
     QWidget::closeEvent(event);
 }
 

@@ -26,15 +26,20 @@ public:
     static constexpr const char *LedStatusOid = "1.3.6.1.4.1.32473.11.113.1.5.2.1.1.5";
     static constexpr const char *LedStatusLabel = "swL2DevInfoFrontPanelLedStatus";
 
-    // statusPanel receives error texts and the LED group's status lines.
-    // Runs FormCreate: one synchronous read, then the LED group and Timer1.
+    // statusPanel receives the status lines of both reads (errors included).
+    // Runs FormCreate: one synchronous read, then the LED group and Timer1,
+    // which run whatever the first read gave, so the panel follows the
+    // switch again as soon as it answers.
     explicit TPanelQSX6120Form(QLabel *statusPanel, QWidget *parent = nullptr);
     ~TPanelQSX6120Form() override;
 
-    // One tick of Timer1: reads the status text again (synchronously) and
-    // applies the picture rule; on failure hides every link picture and
-    // shows the error in the status panel.
+    // One tick of Timer1: starts an asynchronous read of the status text
+    // (none while one is under way); its answer applies the picture rule, a
+    // failure hides every link picture and shows the error in the status panel.
     void Timer1Timer();
+
+    // The period of Timer1 and of the LED group (5000 ms by default).
+    void SetPollInterval(int milliseconds);
 
     // Shows and hides link pictures from a LED status text (hexadecimal,
     // two digits per octet); updateComboLeds also shows or hides the LED
@@ -66,9 +71,11 @@ protected:
 private:
     void BuildLayout();
     void FormCreate();
-    void ReadStatusText();
+    void CreateStatusRequest();
+    void CreateLedRequest();
+    void StatusReadFailed(const std::string &text, bool asStatusLine);
+    void StopStatusRequest();
     void HideAllLinkPictures();
-    void ShowError(const QString &text);
 
     QLabel *m_statusPanel;
     std::array<QLabel *, 29> m_green{};
@@ -76,6 +83,5 @@ private:
     std::array<QFrame *, 29> m_ledPanels{};
     std::unique_ptr<KvSNMPRequest2Edits> m_status;
     std::unique_ptr<KvSNMPRequest2Leds> m_leds;
-    int m_lastErrorCode = 0;
     std::string m_lastErrorText;
 };

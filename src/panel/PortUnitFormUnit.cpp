@@ -1,5 +1,8 @@
 #include "panel/PortUnitFormUnit.h"
 
+#include "binding/KvControlAdapters.h"
+#include "binding/KvSNMPRequest2Edits.h"
+
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -8,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -21,7 +25,59 @@ int FontSize(const QWidget *widget)
     return points > 0 ? points : std::max(1, info.pixelSize() * 3 / 4);
 }
 
+// The boxes a bound grid maps, and their bit positions 0, 1, ...
+std::vector<QWidget *> boundBoxes(const TPortUitForm *grid)
+{
+    const QList<QCheckBox *> &boxes = grid->CheckBoxList();
+    return std::vector<QWidget *>(boxes.begin(), boxes.begin() + std::min<qsizetype>(boxes.size(), kBoxesPerUnit));
+}
+
+std::vector<int> bitPositions(std::size_t count)
+{
+    std::vector<int> positions(count);
+    for (std::size_t k = 0; k < count; ++k)
+        positions[k] = static_cast<int>(k);
+    return positions;
+}
+
+// A port grid bound as one control to a port bit string.
+class PortGridAdapter : public KvControlAdapter
+{
+public:
+    bool Accepts(const QWidget *control, bool bits) const override
+    {
+        return !bits && qobject_cast<const TPortUitForm *>(control);
+    }
+    void Show(const KvEditBinding &binding, const KvShowContext &value) const override
+    {
+        const std::vector<QWidget *> boxes = boundBoxes(gridOf(binding));
+        ShowBits(boxes, bitPositions(boxes.size()), value.octets());
+    }
+    std::vector<uint8_t> Read(const KvEditBinding &binding, const KvReadContext &) const override
+    {
+        const std::vector<QWidget *> boxes = boundBoxes(gridOf(binding));
+        return ReadBits(boxes, bitPositions(boxes.size()));
+    }
+
+private:
+    static const TPortUitForm *gridOf(const KvEditBinding &binding)
+    {
+        return static_cast<const TPortUitForm *>(binding.controls.front().data());
+    }
+};
+
+void registerPortGridAdapter()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { KvControlAdapters::Register(std::make_shared<PortGridAdapter>()); });
+}
+
 } // namespace
+
+void BindPortGrid(KvSNMPRequest2Edits &request, int variable, TPortUitForm *grid)
+{
+    request.BindPart(variable, 0, request.request.variables.Row(variable).syntax, nullptr, grid);
+}
 
 int ModelPortCount(const QString &model)
 {
@@ -41,6 +97,7 @@ TPortUitForm::TPortUitForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("PortUitForm"));
     resize(543, 252);
+    registerPortGridAdapter();
     UnitPageControl = new QTabWidget(this);
     UnitPageControl->setObjectName(QStringLiteral("UnitPageControl"));
     auto *layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class KvSNMPRequest2Edits;
 class QCheckBox;
 class QTabWidget;
 
@@ -54,3 +55,8 @@ protected:
     QList<QCheckBox *> m_checkBoxes;
     QList<QWidget *> m_pages;
 };
+
+// Binds a grid to a port bit string variable of the request: box k of the
+// first 64 shows and sets bit k (port k + 1; bit 0 is the most significant
+// bit of the first octet).
+void BindPortGrid(KvSNMPRequest2Edits &request, int variable, TPortUitForm *grid);

@@ -18,7 +18,7 @@ class HeadlessMessageBox : public KvMessageBoxService
 {
 public:
     KvMsgResult Show(const std::string &text, const std::string &caption,
-                     KvMsgButtons buttons, KvMsgIcon, QObject *) override
+                     KvMsgButtons buttons, KvMsgIcon, QObject *, std::optional<KvMsgResult>) override
     {
         std::fprintf(stderr, "%s:%s\n", caption.c_str(), text.c_str());
         return KvSafeAnswer(buttons);
@@ -64,9 +64,10 @@ KvMsgResult KvSafeAnswer(KvMsgButtons buttons)
 }
 
 KvMsgResult KvRecordingMessageBox::Show(const std::string &text, const std::string &caption,
-                                        KvMsgButtons buttons, KvMsgIcon icon, QObject *parent)
+                                        KvMsgButtons buttons, KvMsgIcon icon, QObject *parent,
+                                        std::optional<KvMsgResult> defaultButton)
 {
-    m_calls.push_back(Call{text, caption, buttons, icon, parent});
+    m_calls.push_back(Call{text, caption, buttons, icon, parent, defaultButton});
     if (m_nextAnswer < m_script.size())
         return m_script[m_nextAnswer++];
     return KvSafeAnswer(buttons);
@@ -98,9 +99,9 @@ KvMessageBoxService *SetMessageBoxService(KvMessageBoxService *service)
 }
 
 KvMsgResult KvMessageBox(const std::string &text, QObject *parent, KvMsgButtons buttons,
-                         KvMsgIcon icon)
+                         KvMsgIcon icon, std::optional<KvMsgResult> defaultButton)
 {
-    return MessageBoxService().Show(text, ApplicationTitle(), buttons, icon, parent);
+    return MessageBoxService().Show(text, ApplicationTitle(), buttons, icon, parent, defaultButton);
 }
 
 KvBeepService &BeepService()

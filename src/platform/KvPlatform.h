@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,15 @@ enum class KvMsgResult { Ok, Cancel, Yes, No, Retry };
 enum class KvMsgIcon { None, Information, Warning, Critical, Question };
 
 // Shows a modal message box and returns the button that closed it.
-// parent is the window the box belongs to (a QWidget, or null).
+// parent is the window the box belongs to (a QWidget, or null);
+// defaultButton the button that Enter presses (none: the platform's choice).
 class KvMessageBoxService
 {
 public:
     virtual ~KvMessageBoxService() = default;
     virtual KvMsgResult Show(const std::string &text, const std::string &caption,
-                             KvMsgButtons buttons, KvMsgIcon icon, QObject *parent) = 0;
+                             KvMsgButtons buttons, KvMsgIcon icon, QObject *parent,
+                             std::optional<KvMsgResult> defaultButton = std::nullopt) = 0;
 };
 
 // The answer a box gets when nobody can click: the button that commits to
@@ -44,10 +47,12 @@ public:
         KvMsgButtons buttons = KvMsgButtons::Ok;
         KvMsgIcon icon = KvMsgIcon::None;
         QObject *parent = nullptr;
+        std::optional<KvMsgResult> defaultButton;
     };
 
     KvMsgResult Show(const std::string &text, const std::string &caption,
-                     KvMsgButtons buttons, KvMsgIcon icon, QObject *parent) override;
+                     KvMsgButtons buttons, KvMsgIcon icon, QObject *parent,
+                     std::optional<KvMsgResult> defaultButton = std::nullopt) override;
 
     // Answers given to the next boxes, in order; when the script is used up
     // a box gets KvSafeAnswer of its buttons.
@@ -69,7 +74,8 @@ KvMessageBoxService *SetMessageBoxService(KvMessageBoxService *service);
 
 // A message box captioned with the application title.
 KvMsgResult KvMessageBox(const std::string &text, QObject *parent,
-                         KvMsgButtons buttons = KvMsgButtons::Ok, KvMsgIcon icon = KvMsgIcon::None);
+                         KvMsgButtons buttons = KvMsgButtons::Ok, KvMsgIcon icon = KvMsgIcon::None,
+                         std::optional<KvMsgResult> defaultButton = std::nullopt);
 
 // The short warning tone of the input filters.
 class KvBeepService

@@ -1,13 +1,12 @@
 #include "shell/MainUnit.h"
 
-// KvSNMPRequest2Edits.h needs the complete list view class.
-
 #include "binding/KvSNMPRequest2Edits.h"
 #include "binding/KvStatusPanels.h"
 #include "panel/PanelQSX6120FormUnit.h"
 #include "platform/KvPlatform.h"
 #include "platform/KvProgramLauncher.h"
 #include "dialogs/KvDialogTable.h"
+#include "platform/gui/KvQtPlatform.h"
 #include "snmp/KvSNMPCatalogue.h"
 #include "snmp/KvSNMPRequest.h"
 #include "support/KvException.h"
@@ -60,6 +59,15 @@ const KvOptionList &Dot1xOptions()
 QString FromText(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+// A failed read of a status text, in the form of its request's status
+// line ("Get: ... Request: ...").
+void ShowAsStatusLine(KvSNMPRequest2Edits &request, QLabel *panel, const std::string &text)
+{
+    request.SetStatusPanel(panel);
+    request.ShowStatus(text);
+    request.statusTarget = nullptr;
 }
 
 } // namespace
@@ -181,17 +189,28 @@ void TMainForm::ReadStatus(KvSNMPRequest2Edits &request)
 void TMainForm::FormCreate()
 {
     m_activated = false;
+    KvUsePlainWindowTitles();
     setWindowTitle(FromText(m_launch.address));
     m_childForms.clear();
+    // A failed read is shown as the status line of its request.
+    KvSNMPRequest2Edits *reading = nullptr;
     try {
         m_rmonRequest = MakeStatusRequest(ST_RmonState, kRmonStateOid, "RMON State", &RmonStateOptions());
+        m_rmonRequest->request.variables.title = " RMON State";
+        reading = m_rmonRequest.get();
         ReadStatus(*m_rmonRequest);
         m_versionRequest = MakeStatusRequest(ST_Version, kStpVersionOid, "STP Version", &StpVersionOptions());
+        m_versionRequest->request.variables.title = " STP Version";
+        reading = m_versionRequest.get();
         ReadStatus(*m_versionRequest);
+        reading = nullptr;
         m_dot1xRequest =
             MakeStatusRequest(ST_8021xStatus, kDot1xOid, "Authentication Control", &Dot1xOptions());
     } catch (const std::exception &e) {
-        ShowError(FromText(e.what()));
+        if (reading)
+            ShowAsStatusLine(*reading, StatusPanel(), e.what());
+        else
+            ShowError(FromText(e.what()));
     }
 }
 
@@ -274,7 +293,7 @@ void TMainForm::RefreshRmonState()
         ReadStatus(*m_rmonRequest);
         KvSetRmonMenuState(menuBar(), ST_RmonState->text().toStdString());
     } catch (const std::exception &e) {
-        ShowError(FromText(e.what()));
+        ShowAsStatusLine(*m_rmonRequest, StatusPanel(), e.what());
     }
 }
 
@@ -294,8 +313,10 @@ void TMainForm::Reboot1Click()
     KvSNMPRequest request;
     const int row = request.variables.AppendRow(kRebootOid, "", KvSyntax::integer, KvAccess::readwrite);
     request.variables.Row(row).value = "3";
+    // No is the default: Enter alone must not restart the switch.
     const KvMsgResult answer = MessageBoxService().Show("Are you sure to reboot the device?", "Reboot",
-                                                        KvMsgButtons::YesNo, KvMsgIcon::Question, this);
+                                                        KvMsgButtons::YesNo, KvMsgIcon::Question, this,
+                                                        KvMsgResult::No);
     if (answer != KvMsgResult::Yes)
         return;
     request.timeout = 500;
@@ -346,7 +367,8 @@ void TMainForm::RunViewer(const std::string &viewerSwitch, const std::string &ex
     const KvViewerCommand command = BuildViewerCommand(viewerSwitch, extra, m_launch);
     if (command.program.empty())
         return;
-    ProgramLauncher().StartDetached(command.program, command.arguments);
+    if (!ProgramLauncher().StartDetached(command.program, command.arguments))
+        ShowError(FromText(command.program) + QStringLiteral(" could not be started: not found"));
 }
 
 QString TMainForm::DialogCaption(const QString &title) const

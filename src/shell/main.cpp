@@ -93,7 +93,6 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kTitle));
     SetApplicationTitle(kTitle);
     KvInstallQtPlatformServices();
     KvInstallQtLauncher();

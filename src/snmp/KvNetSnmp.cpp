@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -309,9 +310,37 @@ void removeUsers(const std::string &name, const u_char *engineID, size_t engineI
     }
 }
 
+// After a time-out or a report of an unknown engine ID or of a time outside
+// the window the agent may have restarted, perhaps with another engine ID:
+// the session learns the engine ID again before its next send (RFC 3414
+// discovery), together with a context engine ID that discovery filled in.
+bool engineMayHaveChanged(int status)
+{
+    return status == StatusTimeout || status == StatusUnknownEngineID || status == StatusNotInTimeWindow;
+}
+
+void forgetEngine(netsnmp_session *s, int status)
+{
+    if (!s || s->version != SNMP_VERSION_3 || s->securityEngineIDLen == 0 || !engineMayHaveChanged(status))
+        return;
+    if (s->contextEngineIDLen == s->securityEngineIDLen
+        && std::memcmp(s->contextEngineID, s->securityEngineID, s->securityEngineIDLen) == 0) {
+        SNMP_FREE(s->contextEngineID);
+        s->contextEngineIDLen = 0;
+    }
+    SNMP_FREE(s->securityEngineID);
+    s->securityEngineIDLen = 0;
+}
+
+// How long discovery may hold an asynchronous send (one attempt).
+constexpr long kQuickProbeMicroseconds = 300000;
+
 // Puts the user settings into the library session, discovers the agent's
-// engine ID when not yet known and registers the user afresh.
-int prepareUser(LibSession *lib, const KvSNMPSecurity &security)
+// engine ID when not yet known and registers the user afresh. Discovery
+// blocks; for an asynchronous send (quickProbe) it asks once and briefly, so
+// that an agent that is away does not hold the window: the next send asks
+// again.
+int prepareUser(LibSession *lib, const KvSNMPSecurity &security, bool quickProbe)
 {
     if (security.securityModel != USM_SEC_MODEL_NUMBER)
         return StatusUnsupportedSecurityModel;
@@ -383,8 +412,20 @@ int prepareUser(LibSession *lib, const KvSNMPSecurity &security)
 
     if (s->securityEngineIDLen == 0) {
         s->s_snmp_errno = SNMPERR_SUCCESS;
-        if (!snmpv3_engineID_probe(static_cast<struct session_list *>(lib->handle), s)
-            || s->securityEngineIDLen == 0) {
+        // A discovery that succeeded leaves the library's "do not probe"
+        // flag set; a later one must probe again.
+        s->flags &= ~SNMP_FLAGS_DONT_PROBE;
+        const long timeout = s->timeout;
+        const int retries = s->retries;
+        if (quickProbe) {
+            s->timeout = std::min(timeout, kQuickProbeMicroseconds);
+            s->retries = 0;
+        }
+        const bool found = snmpv3_engineID_probe(static_cast<struct session_list *>(lib->handle), s)
+            && s->securityEngineIDLen != 0;
+        s->timeout = timeout;
+        s->retries = retries;
+        if (!found) {
             if (SnmpEventProcessor *pump = SnmpEventProcessor::instance())
                 pump->rearm();
             return sessionErrorStatus(s, StatusTimeout);
@@ -399,7 +440,7 @@ int prepareUser(LibSession *lib, const KvSNMPSecurity &security)
 }
 
 // Checks, resolves and prepares everything before a send. Raises -509.
-LibSession *prepare(const KvExchangeTarget &target, int *status)
+LibSession *prepare(const KvExchangeTarget &target, int *status, bool asynchronous)
 {
     std::string peer;
     if (!peerName(target.device, &peer))
@@ -416,7 +457,7 @@ LibSession *prepare(const KvExchangeTarget &target, int *status)
     if (!lib)
         return nullptr;
     if (target.security.version == KvSNMPVersion::V3) {
-        *status = prepareUser(lib, target.security);
+        *status = prepareUser(lib, target.security, asynchronous);
         if (*status != StatusOk)
             return nullptr;
     }
@@ -477,6 +518,7 @@ int asyncCallback(int operation, netsnmp_session *session, int, netsnmp_pdu *pdu
     }
 
     pending.final = true;
+    forgetEngine(session, status);
     auto deliver = [ticket, status, response, responder]() {
         auto found = g_pending.find(ticket);
         if (found == g_pending.end())
@@ -861,7 +903,7 @@ int SendSync(const KvExchangeTarget &target, netsnmp_pdu *pdu, netsnmp_pdu **res
     int status = StatusOk;
     LibSession *lib = nullptr;
     try {
-        lib = prepare(target, &status);
+        lib = prepare(target, &status, false);
     } catch (...) {
         snmp_free_pdu(pdu);
         throw;
@@ -885,11 +927,15 @@ int SendSync(const KvExchangeTarget &target, netsnmp_pdu *pdu, netsnmp_pdu **res
     case STAT_TIMEOUT:
         if (answer)
             snmp_free_pdu(answer);
+        forgetEngine(lib->session, StatusTimeout);
         return StatusTimeout;
-    default:
+    default: {
         if (answer)
             snmp_free_pdu(answer);
-        return sessionErrorStatus(lib->session, StatusError);
+        const int status = sessionErrorStatus(lib->session, StatusError);
+        forgetEngine(lib->session, status);
+        return status;
+    }
     }
 }
 
@@ -899,7 +945,7 @@ int SendAsync(const KvExchangeTarget &target, netsnmp_pdu *pdu, Completion done,
     int status = StatusOk;
     LibSession *lib = nullptr;
     try {
-        lib = prepare(target, &status);
+        lib = prepare(target, &status, true);
     } catch (...) {
         snmp_free_pdu(pdu);
         throw;

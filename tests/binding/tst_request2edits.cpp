@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -106,6 +107,7 @@ private slots:
     void textToPortList_data();
     void textToPortList();
     void portListEditKeepsValueOnBadText();
+    void registeredAdapter();
 
 private:
     QString snmpget(const QString &oid);
@@ -592,6 +594,49 @@ void TestRequest2Edits::portListEditKeepsValueOnBadText()
     ports->setText("3-1");
     edits.Collect();
     QCOMPARE(list.Row(0).value, std::string("E001"));
+}
+
+// A kind of control the framework does not know becomes bindable by
+// registering its adapter; the binding then shows and reads it like the others.
+void TestRequest2Edits::registeredAdapter()
+{
+    class SpinBoxAdapter : public KvTextControlAdapter
+    {
+    public:
+        bool Accepts(const QWidget *control, bool bits) const override
+        {
+            return !bits && qobject_cast<const QSpinBox *>(control);
+        }
+        void Show(const KvEditBinding &binding, const KvShowContext &value) const override
+        {
+            static_cast<QSpinBox *>(binding.controls.front().data())->setValue(std::stoi(value.text));
+        }
+
+    protected:
+        std::string ReadText(const KvEditBinding &binding, const KvReadContext &) const override
+        {
+            return std::to_string(static_cast<QSpinBox *>(binding.controls.front().data())->value());
+        }
+    };
+
+    KvSNMPRequest2Edits edits(m_form.get());
+    KvSNMPVarList &list = edits.request.variables;
+    list.AppendRow("1.3.6.1.4.1.32473.1", "Timeout", 2, KvAccess::readwrite);
+    auto *spin = new QSpinBox(m_form.get());
+    spin->setRange(0, 65535);
+    QCOMPARE(codeOf([&] { edits.BindPart(0, 0, 2, nullptr, spin); }), KvErr::BadControlType);
+
+    auto adapter = std::make_shared<SpinBoxAdapter>();
+    KvControlAdapters::Register(adapter);
+    edits.BindPart(0, 0, 2, nullptr, spin);
+    list.Row(0).value = "300";
+    edits.ShowValues();
+    QCOMPARE(spin->value(), 300);
+    spin->setValue(42);
+    edits.TakeFromControls();
+    QCOMPARE(list.Row(0).value, std::string("42"));
+    KvControlAdapters::Unregister(adapter.get());
+    QCOMPARE(codeOf([&] { edits.ShowValues(); }), KvErr::BadControlType);
 }
 
 QTEST_MAIN(TestRequest2Edits)

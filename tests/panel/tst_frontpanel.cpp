@@ -1,16 +1,24 @@
 // The live front panel in the main window against the simulated switch: the
 // LED status object is set with snmpset, the window is rendered offscreen and
 // the LED colours and link pictures are read from the image; then the
-// simulator stops and the panel shows the loss of the device.
+// simulator stops and the panel shows the loss of the device. A panel made
+// while the switch is away follows it once it is back (also over SNMPv3 with
+// a new engine ID), and polling an unreachable switch never blocks the window.
 #include "common/KvLaunchFixture.h"
+#include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
 #include "panel/PanelQSX6120FormUnit.h"
 #include "platform/KvPlatform.h"
 #include "shell/MainUnit.h"
+#include "binding/KvSNMPRequest2Edits.h"
+#include "binding/KvSNMPRequest2Leds.h"
 #include "snmp/KvSNMPCatalogue.h"
+#include "snmp/KvSNMPSession.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QtTest>
@@ -30,6 +38,33 @@ QByteArray LedOctets(const QMap<int, QByteArray> &ports, const QByteArray &syste
     return octets;
 }
 
+// The colour of a panel's rendering at a point of one of its widgets.
+QColor PanelPixel(TPanelQSX6120Form &panel, QWidget *widget)
+{
+    return panel.grab().toImage().pixelColor(widget->mapTo(&panel, QPoint(2, 2)));
+}
+
+// A panel built against other connection settings; CurrentDevice is put back.
+std::unique_ptr<TPanelQSX6120Form> PanelFor(const KvConnectionSettings &settings, QLabel *status)
+{
+    const KvConnectionSettings saved = CurrentDevice;
+    CurrentDevice = settings;
+    auto panel = std::make_unique<TPanelQSX6120Form>(status);
+    CurrentDevice = saved;
+    return panel;
+}
+
+// The port the simulator took, free again once it has stopped.
+quint16 FreedPort()
+{
+    QsxSim sim;
+    if (!sim.start())
+        return 0;
+    const quint16 port = sim.port();
+    sim.stop();
+    return port;
+}
+
 } // namespace
 
 class TestFrontPanel : public QObject
@@ -43,6 +78,9 @@ private slots:
     void pictureRule_data();
     void pictureRule();
     void deviceGone();
+    void recoversWhenSwitchReturns();
+    void v3RecoversFromNewEngineId();
+    void pollingUnreachableSwitchKeepsWindowResponsive();
 
 private:
     bool setLeds(const QByteArray &octets);
@@ -178,7 +216,9 @@ void TestFrontPanel::pictureRule()
     ports[port] = QByteArray::fromHex(code);
     QVERIFY(setLeds(LedOctets(ports, QByteArray::fromHex("0200"))));
     TPanelQSX6120Form *panel = m_form->CurrentPanel();
+    QTRY_VERIFY(!panel->StatusRequest()->busy);
     panel->Timer1Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->StatusRequest()->busy, 5000);
     QCOMPARE(panel->GreenPicture(port)->isVisible(), green);
     QCOMPARE(panel->OrangePicture(port)->isVisible(), orange);
     if (ledVisible >= 0)
@@ -193,22 +233,117 @@ void TestFrontPanel::deviceGone()
     ports[1] = QByteArray::fromHex("0202");
     ports[27] = QByteArray::fromHex("0203");
     QVERIFY(setLeds(LedOctets(ports, QByteArray::fromHex("0200"))));
+    QTRY_VERIFY(!panel->StatusRequest()->busy);
     panel->Timer1Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->StatusRequest()->busy, 5000);
     panel->ApplyPictureRule(QStringLiteral("020001"), true);
     QVERIFY(panel->GreenPicture(1)->isVisible());
     QVERIFY(panel->GreenPicture(27)->isVisible());
 
     QCOMPARE(m_sim.stop(), 0);
+    // Only the picture read reports until the LED group runs again below.
+    panel->LedRequest()->RefreshTimer()->stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->StatusRequest()->busy && !panel->LedRequest()->busy, 5000);
     panel->Timer1Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->StatusRequest()->busy, 5000);
     QCOMPARE(m_form->StatusPanel()->text(), QString::fromStdString(ErrorText(KvErr::Timeout)));
     for (int port = 1; port <= 28; ++port) {
         QVERIFY(!panel->GreenPicture(port)->isVisible());
         QVERIFY(!panel->OrangePicture(port)->isVisible());
     }
+    panel->LedRequest()->RefreshTimer()->start();
     // The LED group's next read (every 5 s) fails too: every LED goes dark.
     QTRY_COMPARE_WITH_TIMEOUT(pixel(panel->PowerLedPanel), QColor(Qt::black), 12000);
     QTRY_VERIFY_WITH_TIMEOUT(m_form->StatusPanel()->text().startsWith(QStringLiteral("Get: ")), 5000);
     QVERIFY(m_form->StatusPanel()->text().contains(QString::fromStdString(ErrorText(KvErr::Timeout))));
+}
+
+// Made while the switch is away (its first read fails), the panel keeps
+// polling and shows the switch within a period of its return.
+void TestFrontPanel::recoversWhenSwitchReturns()
+{
+    const quint16 port = FreedPort();
+    QVERIFY(port != 0);
+    KvConnectionSettings settings = CurrentDevice;
+    settings.device.port = port;
+    QLabel status;
+    auto panel = PanelFor(settings, &status);
+    QVERIFY2(status.text().startsWith(QStringLiteral("Get: ") + QString::fromStdString(ErrorText(KvErr::Timeout))
+                                      + QStringLiteral(" Request: Led Status. Receive at ")),
+             qPrintable(status.text()));
+    QVERIFY(panel->GreenPicture(1)->isHidden());
+    panel->SetPollInterval(500);
+
+    // The seeded panel: power green, port 1 up at 1G.
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--port"), QString::number(port)}), qPrintable(sim.lastError()));
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->GreenPicture(1)->isHidden(), 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(PanelPixel(*panel, panel->PowerLedPanel), QColor(0, 255, 0), 6000);
+    panel.reset();
+    sim.stop();
+}
+
+// Over SNMPv3 the switch comes back with another engine ID: the panel learns
+// it again and recovers by itself.
+void TestFrontPanel::v3RecoversFromNewEngineId()
+{
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--engine-id"), QStringLiteral("80007e5903a1a2a3a4a5")}),
+             qPrintable(sim.lastError()));
+    const quint16 port = sim.port();
+    KvConnectionSettings settings = CurrentDevice;
+    settings.device.port = port;
+    settings.security.version = KvSNMPVersion::V3;
+    settings.security.securityModel = 3;
+    settings.security.securityLevel = KvSecurityLevel::AuthNoPriv;
+    settings.security.securityName = "simauth";
+    settings.security.authProtocol = KvAuthProtocol::HmacSHA;
+    settings.security.authPassword = "qsxsim-auth";
+    QLabel status;
+    auto panel = PanelFor(settings, &status);
+    QVERIFY2(!panel->GreenPicture(1)->isHidden(), qPrintable(status.text()));
+    panel->SetPollInterval(500);
+
+    QCOMPARE(sim.stop(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->GreenPicture(1)->isHidden(), 8000);
+    QVERIFY2(sim.start({QStringLiteral("--port"), QString::number(port), QStringLiteral("--engine-id"),
+                        QStringLiteral("80007e5903b1b2b3b4b5")}),
+             qPrintable(sim.lastError()));
+    QTRY_VERIFY2_WITH_TIMEOUT(!panel->GreenPicture(1)->isHidden(), qPrintable(status.text()), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(status.text().startsWith(QStringLiteral("Get: Ok!")), qPrintable(status.text()), 10000);
+    panel.reset();
+    sim.stop();
+}
+
+// The periodic reads of a panel whose switch never answers leave the event
+// loop running: a 10 ms timer is never held up for long.
+void TestFrontPanel::pollingUnreachableSwitchKeepsWindowResponsive()
+{
+    KvSilentPort silent;
+    KvConnectionSettings settings = CurrentDevice;
+    settings.device.port = silent.port();
+    QLabel status;
+    auto panel = PanelFor(settings, &status);
+    panel->SetPollInterval(300);
+
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 worst = 0;
+    QTimer tick;
+    tick.setInterval(10);
+    connect(&tick, &QTimer::timeout, &tick, [&] {
+        const qint64 now = clock.elapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start();
+    QTest::qWait(4500);
+    tick.stop();
+    QVERIFY2(worst < 500, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(worst)));
+    // The reads did run and fail meanwhile.
+    QVERIFY2(status.text().contains(QString::fromStdString(ErrorText(KvErr::Timeout))), qPrintable(status.text()));
+    panel.reset();
 }
 
 QTEST_MAIN(TestFrontPanel)

@@ -1,7 +1,12 @@
 // The port grids: model table, layout with and without DeviceInfo.ini,
-// ShowUnit's page caption and visibility, and the all-boxes operations.
+// ShowUnit's page caption and visibility, the all-boxes operations, and a
+// grid bound to a port bit string of the simulated switch.
+#include "binding/KvSNMPRequest2Edits.h"
+#include "common/QsxSim.h"
 #include "panel/PortUnitFormUnit.h"
 #include "panel/StackingPortUitFormUnit.h"
+#include "snmp/KvSNMPSession.h"
+#include "support/KvException.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -26,6 +31,7 @@ private slots:
     void showUnitSwallowsErrors_data();
     void showUnitSwallowsErrors();
     void clearDisableEnable();
+    void boundGridReadAndWrittenBack();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -166,6 +172,59 @@ void TestPortUnit::clearDisableEnable()
     form.EnableAll();
     for (QCheckBox *box : form.CheckBoxList())
         QVERIFY(box->isEnabled());
+}
+
+// Box k shows bit k of the port list (port k + 1) and a write sends the
+// boxes back as the same bitmap; hidden boxes 27 to 64 still map their bits.
+void TestPortUnit::boundGridReadAndWrittenBack()
+{
+    const QString oid = QStringLiteral("1.3.6.1.4.1.32473.98.1.0");
+    QFile data(m_dir->filePath(QStringLiteral("ports.sim")));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    // Ports 1-3, 5, 7-8, 26 and 64.
+    data.write("scalar 1.3.6.1.4.1.32473.98.1.0 string rw size=0..8 0xEB00004000000001\n");
+    data.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--data"), data.fileName()}), qPrintable(sim.lastError()));
+    CreateGlobalSession(m_dir->path().toStdString());
+    CurrentDevice.device.port = sim.port();
+    CurrentDevice.security.version = KvSNMPVersion::V2c;
+
+    QWidget dialog;
+    auto *grid = new TStackingPortUitForm(&dialog);
+    grid->AddUnit(QStringLiteral("Unit1"), 1, 64, 12);
+    grid->ShowUnit(QStringLiteral("1"), QStringLiteral("QSX-6120"), 1, ModelPortCount(QStringLiteral("QSX-6120")));
+    KvSNMPRequest2Edits request(&dialog);
+    request.request.variables.kind = SVT_SV;
+    request.request.variables.AppendRow(oid.toStdString().substr(0, oid.size() - 2), "Ports", KvSyntax::octetstr,
+                                        KvAccess::readwrite);
+    BindPortGrid(request, 0, grid);
+    request.asynchronous = 0;
+    QVERIFY(request.Get());
+
+    const QList<QCheckBox *> &boxes = grid->CheckBoxList();
+    QList<int> checked;
+    for (int k = 0; k < boxes.size(); ++k)
+        if (boxes[k]->isChecked())
+            checked << k + 1;
+    QCOMPARE(checked, (QList<int>{1, 2, 3, 5, 7, 8, 26, 64}));
+
+    boxes[0]->setChecked(false);
+    boxes[3]->setChecked(true);
+    boxes[63]->setChecked(false);
+    QVERIFY(request.Set(false, true, "", nullptr));
+    const QsxSim::ToolResult answer = sim.run(QStringLiteral("snmpget"), QsxSim::v2c(), {oid});
+    QVERIFY2(answer.output.contains(QStringLiteral("Hex-STRING: 7B 00 00 40 00 00 00 00")), qPrintable(answer.output));
+
+    // A value too short for the grid's 64 bits is refused when shown.
+    request.request.variables.Row(0).value = "FF";
+    try {
+        request.ShowValues();
+        QFAIL("a one-octet value was shown in 64 boxes");
+    } catch (const KvException &e) {
+        QCOMPARE(e.helpContext(), KvErr::PartialIndexOutOfRange);
+    }
+    sim.stop();
 }
 
 QTEST_MAIN(TestPortUnit)

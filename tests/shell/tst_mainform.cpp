@@ -1,7 +1,8 @@
 // The main window against the simulated switch: construction from the
 // launch arguments, the SNMP V3 and RMON menus, the table viewer's command,
 // Reboot and Refresh with their confirmations, Help, the dialog caption, and
-// start-up when the device does not answer or a launch value is bad.
+// start-up when the device does not answer or a launch value is bad; a
+// viewer that is not installed, and captions without the platform's suffix.
 #include "common/KvLaunchFixture.h"
 #include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
@@ -43,6 +44,14 @@ qint64 UpTime(const QsxSim &sim)
 
 } // namespace
 
+// The caption the platform makes of a window title (Qt's platform window
+// API; it appends the application display name when one is set).
+class QPlatformWindow
+{
+public:
+    static QString formatWindowTitle(const QString &title, const QString &separator);
+};
+
 class TestMainForm : public QObject
 {
     Q_OBJECT
@@ -64,6 +73,8 @@ private slots:
     void noArguments();
     void badLaunchValueEndsStartUp();
     void unreachableDeviceOpensWithinTimeouts();
+    void viewerNotFound();
+    void captionsWithoutSuffix();
 
 private:
     std::unique_ptr<TMainForm> startForm(const QStringList &arguments);
@@ -270,6 +281,7 @@ void TestMainForm::rebootNoSendsNothing()
     QCOMPARE(m_boxes.calls()[0].text, std::string("Are you sure to reboot the device?"));
     QCOMPARE(m_boxes.calls()[0].caption, std::string("Reboot"));
     QCOMPARE(m_boxes.calls()[0].buttons, KvMsgButtons::YesNo);
+    QCOMPARE(m_boxes.calls()[0].defaultButton, std::optional<KvMsgResult>(KvMsgResult::No));
     QVERIFY(UpTime(m_sim) >= before);
 
     // Yes sends the warm start: the simulator's clock starts again.
@@ -364,11 +376,42 @@ void TestMainForm::unreachableDeviceOpensWithinTimeouts()
     QVERIFY(form);
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed < 12000, qPrintable(QString::number(elapsed)));
-    QCOMPARE(form->StatusPanel()->text(), QString::fromStdString(ErrorText(KvErr::Timeout)));
+    // The failed read as a status line, like the periodic ones.
+    const QString line = form->StatusPanel()->text();
+    QVERIFY2(line.startsWith(QStringLiteral("Get: ") + QString::fromStdString(ErrorText(KvErr::Timeout))
+                             + QStringLiteral(" Request: ")),
+             qPrintable(line));
     for (int port = 1; port <= 28; ++port) {
         QVERIFY(form->CurrentPanel()->GreenPicture(port)->isHidden());
         QVERIFY(form->CurrentPanel()->OrangePicture(port)->isHidden());
     }
+}
+
+// A viewer program that cannot be started is named in panel 0.
+void TestMainForm::viewerNotFound()
+{
+    m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), m_sim.port());
+    TMainForm form(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
+    m_launcher.result = false;
+    form.RunViewer("/TMIB_Info");
+    m_launcher.result = true;
+    QCOMPARE(m_launcher.started().size(), size_t(1));
+    QCOMPARE(form.StatusPanel()->text(), QStringLiteral("MIB could not be started: not found"));
+}
+
+// The platform's caption of the main window and of a dialog is the title
+// alone, even when an application display name had been set.
+void TestMainForm::captionsWithoutSuffix()
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("QSX-5100-XTModule"));
+    m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), m_sim.port());
+    TMainForm form(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
+    const QString separator = QString::fromUtf8(" \u2014 ");
+    QCOMPARE(form.windowTitle(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(QPlatformWindow::formatWindowTitle(form.windowTitle(), separator), QStringLiteral("127.0.0.1"));
+    const QString caption = form.DialogCaption(QStringLiteral("Port Trunk"));
+    QCOMPARE(caption, QStringLiteral("Port Trunk: 127.0.0.1"));
+    QCOMPARE(QPlatformWindow::formatWindowTitle(caption, separator), caption);
 }
 
 QTEST_MAIN(TestMainForm)

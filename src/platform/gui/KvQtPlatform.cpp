@@ -1,6 +1,7 @@
 #include "platform/gui/KvQtPlatform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QWidget>
@@ -41,6 +42,23 @@ QMessageBox::Icon ToQtIcon(KvMsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton ToQtButton(KvMsgResult button)
+{
+    switch (button) {
+    case KvMsgResult::Ok:
+        return QMessageBox::Ok;
+    case KvMsgResult::Cancel:
+        return QMessageBox::Cancel;
+    case KvMsgResult::Yes:
+        return QMessageBox::Yes;
+    case KvMsgResult::No:
+        return QMessageBox::No;
+    case KvMsgResult::Retry:
+        return QMessageBox::Retry;
+    }
+    return QMessageBox::NoButton;
+}
+
 bool IsTabStop(QWidget *candidate, QWidget *window)
 {
     return candidate != window && candidate->window() == window
@@ -52,13 +70,20 @@ bool IsTabStop(QWidget *candidate, QWidget *window)
 } // namespace
 
 KvMsgResult KvQtMessageBox::Show(const std::string &text, const std::string &caption,
-                                 KvMsgButtons buttons, KvMsgIcon icon, QObject *parent)
+                                 KvMsgButtons buttons, KvMsgIcon icon, QObject *parent,
+                                 std::optional<KvMsgResult> defaultButton)
 {
     QWidget *parentWidget = parent && parent->isWidgetType() ? static_cast<QWidget *>(parent) : nullptr;
+    // Over a window that is not on screen yet the box would be placed by the
+    // window's unset geometry (the screen's top edge): centre it instead.
+    if (parentWidget && !parentWidget->window()->isVisible())
+        parentWidget = nullptr;
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(caption), QString::fromStdString(text),
                     ToQtButtons(buttons), parentWidget);
     // Texts may quote what the device or the user wrote: never render them as markup.
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton)
+        box.setDefaultButton(ToQtButton(*defaultButton));
     switch (box.exec()) {
     case QMessageBox::Ok:
         return KvMsgResult::Ok;
@@ -86,6 +111,12 @@ void KvInstallQtPlatformServices()
     static KvQtBeep beep;
     SetMessageBoxService(&messageBox);
     SetBeepService(&beep);
+}
+
+void KvUsePlainWindowTitles()
+{
+    // An empty display name is a suffix of every title, so none is added.
+    QGuiApplication::setApplicationDisplayName(QString());
 }
 
 void KvMoveFocusToNextControl(QWidget *owner)

@@ -10,8 +10,10 @@ class QWidget;
 class KvQtMessageBox : public KvMessageBoxService
 {
 public:
+    // A box whose parent window is not shown yet is centred on the screen.
     KvMsgResult Show(const std::string &text, const std::string &caption,
-                     KvMsgButtons buttons, KvMsgIcon icon, QObject *parent) override;
+                     KvMsgButtons buttons, KvMsgIcon icon, QObject *parent,
+                     std::optional<KvMsgResult> defaultButton = std::nullopt) override;
 };
 
 class KvQtBeep : public KvBeepService
@@ -22,6 +24,10 @@ public:
 
 // Makes the Qt services current; the program calls it once at start-up.
 void KvInstallQtPlatformServices();
+
+// Window captions become exactly the titles the windows set: the platform
+// appends no application name (" — name") to them.
+void KvUsePlainWindowTitles();
 
 // Moves the focus of the window that holds owner to the next control in its
 // tab order (enabled, visible, accepting tab focus), wrapping at the end.
