@@ -75,23 +75,6 @@ struct KvViewEntry
 // Separator of the captions in a menu path.
 inline constexpr std::string_view KvMenuPathSeparator = " > ";
 
-// Descriptor rows (constexpr helpers so tables stay plain data).
-constexpr KvSNMPVarDesc KvRow(const char *oid, const char *label, uint32_t syntax, uint32_t access,
-                              const KvOptionList *options = nullptr)
-{
-    return KvSNMPVarDesc{oid, label, syntax, access, options, nullptr, nullptr, nullptr, nullptr, nullptr};
-}
-// An index row whose value comes only from the instance OID.
-constexpr KvSNMPVarDesc KvIndexRow(const char *label, uint32_t syntax, uint32_t access = KvAccess::notaccess,
-                                   const KvOptionList *options = nullptr)
-{
-    return KvRow(" ", label, syntax, access, options);
-}
-constexpr KvSNMPVarDesc KvEndRows()
-{
-    return KvRow(nullptr, nullptr, 0, 0);
-}
-
 // Every catalogue entry, in menu order of the data files.
 const std::vector<const KvViewEntry *> &KvViewCatalogue();
 // The entry of a menu path (captions joined with " > "), or null.
