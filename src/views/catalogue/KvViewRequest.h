@@ -2,7 +2,9 @@
 
 #include "views/catalogue/KvViewCatalogue.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 class KvSNMPRequest;
 struct KvSNMPVarRow;
@@ -24,6 +26,10 @@ std::string KvRowConstraintCheck(const KvViewPage &page, int row);
 
 // Whether the page has the step (for the steps without a row).
 bool KvPageHasStep(const KvViewPage &page, KvViewStep step);
+
+// Names of the check functions a constraint step may give (KvCheckStep); a
+// runner implements each by name. None is built yet.
+std::span<const std::string_view> KvViewCheckNames();
 
 // The text a list view cell shows for the row's value (port lists with the
 // hexadecimal form in brackets), and the text an edit shows (without it).
