@@ -355,6 +355,21 @@ void TestViewCatalogue::describe()
              "row\t2\t1.3.6.1.4.1.32473.99.3.1.2\tMembers\t78\t6\n"
              "row\t3\t1.3.6.1.4.1.32473.99.3.1.3\tStatus\t2\t6\t1=active\t4=createAndGo\t6=destroy\n");
 
+    // qsxctl describe names no agent; an unknown path is a usage error as with view.
+    for (const QStringList &arguments : {QStringList{"describe", "Basic Configuration > Nothing"},
+                                         QStringList{"describe"}}) {
+        QProcess qsxctl;
+        qsxctl.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), arguments);
+        QVERIFY(qsxctl.waitForFinished(30000));
+        QCOMPARE(qsxctl.exitCode(), 2);
+        QCOMPARE(qsxctl.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QString::fromUtf8(qsxctl.readAllStandardError()),
+                 arguments.size() == 2
+                     ? "qsxctl: no view \"Basic Configuration > Nothing\" (see 'qsxctl views')\n"
+                       "Try 'qsxctl --help'.\n"
+                     : "qsxctl: describe takes one view path (see 'qsxctl views')\nTry 'qsxctl --help'.\n");
+    }
+
     for (const KvViewEntry *entry : KvViewCatalogue()) {
         const QStringList lines = QString::fromStdString(KvDescribeView(*entry)).split('\n', Qt::SkipEmptyParts);
         std::map<QString, int> kinds;
