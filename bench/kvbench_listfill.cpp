@@ -44,7 +44,7 @@ const KvSNMPVarDesc benchRows[] = {
     KvRow("1.3.6.1.4.1.32473.99.1.1.5", "State", KvSyntax::integer, KvAccess::readwrite, &KvViewOptionSets::A),
     KvEndRows(),
 };
-const KvViewPage benchPage[] = {{nullptr, KvViewForm::List, MVT_FMV, 1, benchRows, -1, nullptr}};
+const KvViewPage benchPage[] = {KvListPage(benchRows, MVT_FMV, 1)};
 const KvViewEntry benchEntry{"Bench > List", "Bench List", false, benchPage};
 
 // Resident set size in kB (VmRSS of /proc/self/status), after freed memory

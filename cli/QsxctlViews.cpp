@@ -31,6 +31,11 @@ int usage(const std::string &text)
     return fail("qsxctl: " + text + "\nTry 'qsxctl --help'.", 2);
 }
 
+int unknownView(const std::string &path)
+{
+    return usage("no view \"" + path.substr(0, 200) + "\" (see 'qsxctl views')");
+}
+
 // One output record: tab-separated text or an RFC 4180 CSV record.
 void printRecord(const std::vector<std::string> &fields, bool csv)
 {
@@ -191,6 +196,18 @@ bool QsxCtlViewCommand(const std::vector<std::string> &args, int &exitCode)
         exitCode = 0;
         return true;
     }
+    // What a view is made of, from the catalogue alone: no agent is contacted.
+    if (!args.empty() && args[0] == "describe") {
+        if (args.size() != 2) {
+            exitCode = usage("describe takes one view path (see 'qsxctl views')");
+        } else if (const KvViewEntry *entry = KvFindView(args[1])) {
+            std::fputs(KvDescribeView(*entry).c_str(), stdout);
+            exitCode = 0;
+        } else {
+            exitCode = unknownView(args[1]);
+        }
+        return true;
+    }
     // The command word follows the options and AGENT; an option value that
     // happens to read "view" leaves the options unparsable and is passed over.
     for (size_t at = 1; at < args.size(); ++at) {
@@ -224,7 +241,7 @@ bool QsxCtlViewCommand(const std::vector<std::string> &args, int &exitCode)
         }
         const KvViewEntry *entry = KvFindView(operands[0]);
         if (!entry) {
-            exitCode = usage("no view \"" + operands[0].substr(0, 200) + "\" (see 'qsxctl views')");
+            exitCode = unknownView(operands[0]);
             return true;
         }
         if (!KvNetSnmp::InitLibrary(std::string())) {

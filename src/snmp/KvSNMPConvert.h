@@ -1,6 +1,7 @@
 #pragma once
 
 #include "snmp/KvSNMPValue.h"
+#include "support/KvHex.h"
 
 #include <cstdint>
 #include <string>
@@ -33,17 +34,6 @@ struct KvSNMPVarRow;
 // instance in the current row.
 inline constexpr const char *KvNullText = "(NULL)";
 inline constexpr const char *KvNotDoneText = "(NOTDONE)";
-
-// ---- Hexadecimal text -------------------------------------------------------
-
-// Two upper-case digits per octet, no separators ("0080C8010203").
-std::string HexText(const std::vector<uint8_t> &octets);
-// Blanks (space, tab, CR, LF) removed first; any non-hex character counts as
-// digit 0. An odd count: the first digit alone gives the first octet. A text of
-// 33 to 37 characters whose 33rd is '%' is an IPv6 address with a zone: 16
-// octets from the first 32 digits, then one octet per pair after the '%' (a
-// final single digit is the high digit of its octet). Never raises.
-std::vector<uint8_t> ReadHexText(const std::string &text);
 
 // ---- TimeTicks text ---------------------------------------------------------
 

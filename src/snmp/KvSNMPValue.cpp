@@ -1,5 +1,7 @@
 #include "snmp/KvSNMPValue.h"
 
+#include "support/KvHex.h"
+
 #include <utility>
 
 KvSNMPValue KvSNMPValue::Exception(Type type)
@@ -141,18 +143,13 @@ const char *KvSNMPValue::TypeName(Type type)
 
 std::string KvSNMPValue::Describe() const
 {
-    static const char digits[] = "0123456789ABCDEF";
     std::string text = TypeName(m_type);
     if (m_type == Type::Integer) {
         text += ' ' + std::to_string(integer());
     } else if (isNumber()) {
         text += ' ' + std::to_string(m_number);
     } else if (isOctets()) {
-        text += ' ';
-        for (uint8_t b : m_octets) {
-            text += digits[b >> 4];
-            text += digits[b & 0x0F];
-        }
+        text += ' ' + HexText(m_octets);
     } else if (m_type == Type::ObjectId) {
         text += ' ';
         for (std::size_t k = 0; k < m_oid.size(); ++k)

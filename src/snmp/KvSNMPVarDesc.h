@@ -68,6 +68,23 @@ constexpr uint32_t invalid = 0x20;    // in no request, not shown (set at run ti
 constexpr uint32_t implied = 0x40;    // last index, encoded without length prefix
 } // namespace KvAccess
 
+// Descriptor rows, for tables that stay plain constexpr data.
+constexpr KvSNMPVarDesc KvRow(const char *oid, const char *label, uint32_t syntax, uint32_t access,
+                              const KvOptionList *options = nullptr)
+{
+    return KvSNMPVarDesc{oid, label, syntax, access, options, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+// An index row whose value comes only from the instance OID.
+constexpr KvSNMPVarDesc KvIndexRow(const char *label, uint32_t syntax, uint32_t access = KvAccess::notaccess,
+                                   const KvOptionList *options = nullptr)
+{
+    return KvRow(" ", label, syntax, access, options);
+}
+constexpr KvSNMPVarDesc KvEndRows()
+{
+    return KvRow(nullptr, nullptr, 0, 0);
+}
+
 // What a variable list describes.
 enum KvListKind : uint8_t {
     SVT_SV = 0,   // scalar group: oid[.instance].0

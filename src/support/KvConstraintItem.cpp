@@ -1,6 +1,8 @@
 #include "support/KvConstraintItem.h"
 
-#include "snmp/KvSNMPCatalogue.h"
+#include "support/KvErrorTexts.h"
+#include "support/KvException.h"
+#include "support/KvHex.h"
 #include "support/KvText.h"
 
 #include <charconv>
@@ -39,24 +41,10 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-bool IsHex(char c)
-{
-    return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-int HexValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return c - 'a' + 10;
-}
-
 bool AllHex(const std::string &text)
 {
     for (char c : text) {
-        if (!IsHex(c))
+        if (!IsHexDigit(c))
             return false;
     }
     return true;
@@ -360,7 +348,7 @@ KvChangeOutcome KvConstraintItem::FilterChange(const std::string &text) const
                     pointSeen = pointSeen || c == '.';
                     break;
                 case 'h':
-                    allowed = IsHex(c);
+                    allowed = IsHexDigit(c);
                     break;
                 default:
                     break;
@@ -494,7 +482,7 @@ bool KvIsIPv6Address(const std::string &text)
 
 bool KvIsMulticastIPv6Address(const std::string &text)
 {
-    return KvIsIPv6Address(text) && HexValue(text[0]) == 15 && HexValue(text[1]) == 15;
+    return KvIsIPv6Address(text) && HexDigitValue(text[0]) == 15 && HexDigitValue(text[1]) == 15;
 }
 
 bool KvIsMacAddress(const std::string &text)
@@ -510,7 +498,7 @@ bool KvIsMacAddress(const std::string &text)
     if (groups.size() != 6)
         return false;
     for (const std::string &group : groups) {
-        if (group.size() < 2 || !IsHex(group[0]) || !IsHex(group[1]))
+        if (group.size() < 2 || !IsHexDigit(group[0]) || !IsHexDigit(group[1]))
             return false;
     }
     return true;
@@ -521,14 +509,14 @@ bool KvIsMulticastMacAddress(const std::string &text)
     if (!KvIsMacAddress(text))
         return false;
     const size_t fs = Count(text, 'F') + Count(text, 'f');
-    return fs != 12 && Count(text.substr(2), '0') <= 9 && HexValue(text[1]) % 2 == 1;
+    return fs != 12 && Count(text.substr(2), '0') <= 9 && HexDigitValue(text[1]) % 2 == 1;
 }
 
 bool KvIsUnicastMacAddress(const std::string &text)
 {
     if (!KvIsMacAddress(text))
         return false;
-    return Count(text, '0') != 12 && HexValue(text[1]) % 2 == 0;
+    return Count(text, '0') != 12 && HexDigitValue(text[1]) % 2 == 0;
 }
 
 bool KvIsAddress(KvAddressKind kind, const std::string &text)

@@ -1,6 +1,5 @@
 #include "support/KvExpression.h"
 
-#include "snmp/KvSNMPCatalogue.h"
 #include "support/KvDateTime.h"
 #include "support/KvException.h"
 #include "support/KvText.h"

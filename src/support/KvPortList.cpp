@@ -1,6 +1,6 @@
 #include "support/KvPortList.h"
 
-#include "snmp/KvSNMPConvert.h"
+#include "support/KvHex.h"
 #include "support/KvText.h"
 
 #include <algorithm>

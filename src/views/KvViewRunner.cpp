@@ -14,22 +14,20 @@ namespace {
 
 void applyPanelSteps(const KvViewPage &page, TSNMPEditorPanel *editor, TSNMPListViewPanel *list)
 {
-    if (!page.adjustments)
-        return;
     TEditsPanel *edits = editor->EditsPanel();
-    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step) {
-        switch (step->step) {
+    for (const KvViewAdjustment &step : page.adjustments) {
+        switch (step.step) {
         case KvViewStep::Constraint:
-            editor->SetItemConstraint(step->row, step->text);
+            editor->SetItemConstraint(step.row, step.text);
             break;
         case KvViewStep::ConstraintWithCheck:
             // No named check function is built yet: refuse rather than drop the check.
-            throw KvException(std::string("Unknown check function: ") + (step->check ? step->check : ""));
+            throw KvException(std::string("Unknown check function: ") + (step.check ? step.check : ""));
         case KvViewStep::ValueWidth:
-            editor->SetValueWidth(step->value);
+            editor->SetValueWidth(step.value);
             break;
         case KvViewStep::BitEditor:
-            edits->AssignOctetItem(step->row, step->value, step->value2);
+            edits->AssignOctetItem(step.row, step.value, step.value2);
             break;
         case KvViewStep::NoEditButton:
             if (list)
@@ -40,11 +38,11 @@ void applyPanelSteps(const KvViewPage &page, TSNMPEditorPanel *editor, TSNMPList
                 list->HideEditButton(true);
             break;
         case KvViewStep::HideRow:
-            edits->HideItem(step->row);
+            edits->HideItem(step.row);
             edits->LayoutRows();
             break;
         case KvViewStep::MayStayEmpty:
-            edits->items.at(size_t(step->row)).valueControl->setProperty("Tag", 99);
+            edits->items.at(size_t(step.row)).valueControl->setProperty("Tag", 99);
             break;
         case KvViewStep::ColumnsFromRows:
             if (list)

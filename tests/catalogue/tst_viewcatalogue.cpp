@@ -1,19 +1,42 @@
-// The generic views' catalogue and the main menu as data: every entry is
-// walked and checked for what the view engine relies on.
+// The generic views' catalogue and the main menu as data: invariants over
+// every entry (so new entries are checked without new tests), and a sweep
+// that reads every view from the simulated switch the way qsxctl shows it.
 
+#include "common/KvTestPaths.h"
+#include "common/QsxSim.h"
+#include "snmp/KvSNMPConvert.h"
+#include "snmp/KvSNMPRequest.h"
 #include "snmp/KvSNMPVarList.h"
 #include "support/KvConstraintItem.h"
 #include "support/KvException.h"
+#include "support/KvOptionList.h"
+#include "support/KvPortList.h"
 #include "views/catalogue/KvMainMenu.h"
 #include "views/catalogue/KvViewCatalogue.h"
 #include "views/catalogue/KvViewOptionSets.h"
-#include "support/KvPortList.h"
 #include "views/catalogue/KvViewRequest.h"
 
+#include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
+
+namespace {
+
+// "path [page n]" for failure messages.
+QByteArray where(const KvViewEntry &entry, size_t page)
+{
+    return QByteArray(entry.path) + " [page " + QByteArray::number(qulonglong(page)) + "]";
+}
+
+bool isBlankOid(const KvSNMPVarDesc &row)
+{
+    return std::string_view(row.oid) == " ";
+}
+
+} // namespace
 
 class TestViewCatalogue : public QObject
 {
@@ -23,9 +46,12 @@ private slots:
     void menuShape();
     void menuEntries_data();
     void menuEntries();
-    void everyCatalogueEntryIsSound();
-    void fullViews_data();
-    void fullViews();
+    void menuAndCatalogueAgree();
+    void entriesAreSound();
+    void rowsAreSound();
+    void adjustmentsAreSound();
+    void describe();
+    void everyViewReadsFromTheSwitch();
     void captions_data();
     void captions();
     void listing();
@@ -59,7 +85,6 @@ void TestViewCatalogue::menuShape()
     QCOMPARE(top, QStringList({"Basic Configuration", "RMON", "Bridge", "VLAN", "SNMP V3", "Security",
                                "Layer 2", "Layer 3", "Unisite", "Help", "Refresh"}));
 }
-
 void TestViewCatalogue::menuEntries_data()
 {
     QTest::addColumn<QString>("path");
@@ -99,85 +124,165 @@ void TestViewCatalogue::menuEntries()
     QFAIL("entry not in the menu");
 }
 
-// The checks the view engine relies on, for every page of every entry.
-void TestViewCatalogue::everyCatalogueEntryIsSound()
+// Every catalogue entry is a View of the menu, once, and every View of the
+// menu that has an entry links to it; the catalogue keeps the menu's order.
+void TestViewCatalogue::menuAndCatalogueAgree()
 {
-    std::set<std::string> viewPaths;
-    for (const KvMenuLeaf &leaf : KvMainMenuLeaves())
-        if (leaf.item->kind == KvMenuKind::View)
-            viewPaths.insert(leaf.path);
-
-    std::set<std::string> seen;
+    std::map<std::string, const KvMenuLeaf *> views;
+    std::vector<const KvViewEntry *> linked;
+    for (const KvMenuLeaf &leaf : KvMainMenuLeaves()) {
+        if (leaf.item->kind != KvMenuKind::View) {
+            QVERIFY2(!leaf.view, leaf.path.c_str());
+            continue;
+        }
+        views[leaf.path] = &leaf;
+        if (leaf.view) {
+            QCOMPARE(leaf.view, KvFindView(leaf.path));
+            QCOMPARE(std::string(leaf.view->path), leaf.path);
+            linked.push_back(leaf.view);
+        }
+    }
     QVERIFY(!KvViewCatalogue().empty());
+    std::set<std::string> seen;
     for (const KvViewEntry *entry : KvViewCatalogue()) {
-        const QByteArray where = entry->path;
-        QVERIFY2(seen.insert(entry->path).second, where);
-        QVERIFY2(viewPaths.count(entry->path), where);
-        QVERIFY2(entry->title && *entry->title, where);
-        QVERIFY2(!entry->pages.empty(), where);
-        QVERIFY2(entry->paged || entry->pages.size() == 1, where);
-        QVERIFY2(entry->height >= 0, where);
-        for (const KvViewPage &page : entry->pages) {
-            QVERIFY2((page.caption != nullptr) == entry->paged, where);
-            const int count = KvPageRowCount(page);
-            QVERIFY2(count > 0, where);
-            QVERIFY2(page.kind <= MVT_UMV, where);
-            if (page.kind == SVT_SV || page.kind == MVT_SV)
-                QVERIFY2(page.indexCount == 0, where);
-            else
-                QVERIFY2(page.indexCount >= 1 && page.indexCount <= count, where);
-            QVERIFY2(page.form == KvViewForm::Editor || page.form == KvViewForm::List, where);
+        QVERIFY2(entry->path && seen.insert(entry->path).second, entry->path);
+        QVERIFY2(views.count(entry->path), entry->path);
+    }
+    QCOMPARE(KvViewCatalogue(), linked);
+}
 
-            // The list loads and every row has a request OID.
+// Title, form and the shape of every page.
+void TestViewCatalogue::entriesAreSound()
+{
+    for (const KvViewEntry *entry : KvViewCatalogue()) {
+        QVERIFY2(entry->title && *entry->title, entry->path);
+        QVERIFY2(!entry->pages.empty(), entry->path);
+        QVERIFY2(entry->paged || entry->pages.size() == 1, entry->path);
+        QVERIFY2(entry->height >= 0, entry->path);
+        for (size_t p = 0; p < entry->pages.size(); ++p) {
+            const KvViewPage &page = entry->pages[p];
+            const QByteArray at = where(*entry, p);
+            QVERIFY2((page.caption != nullptr) == entry->paged, at);
+            QVERIFY2(!page.caption || *page.caption, at);
+            QVERIFY2(page.form == KvViewForm::Editor || page.form == KvViewForm::List, at);
+            const int count = KvPageRowCount(page);
+            QVERIFY2(count > 0, at);
+            QVERIFY2(page.kind <= MVT_UMV, at);
+            // Editors show one record, lists a table.
+            if (page.form == KvViewForm::Editor)
+                QVERIFY2(page.kind == SVT_SV || page.kind == MVT_SV, at);
+            else
+                QVERIFY2(page.kind == MVT_FMV || page.kind == MVT_UMV, at);
+            if (page.kind == SVT_SV || page.kind == MVT_SV)
+                QVERIFY2(page.indexCount == 0, at);
+            else
+                QVERIFY2(page.indexCount >= 1 && page.indexCount <= count, at);
+
+            // The row-status row that adds and deletes rows.
+            QVERIFY2(page.statusRow >= -1 && page.statusRow < count, at);
+            if (page.statusRow >= 0) {
+                QVERIFY2(page.form == KvViewForm::List && page.statusRow >= page.indexCount, at);
+                const KvSNMPVarDesc &status = page.rows[page.statusRow];
+                QVERIFY2(status.options == &KvViewOptionSets::D || status.options == &KvViewOptionSets::E, at);
+                QVERIFY2((status.access & KvAccess::writeonly) != 0, at);
+                QVERIFY2(status.options->IndexOfLabel(KvViewOptionSets::CreateAndGo) >= 0, at);
+                QVERIFY2(status.options->IndexOfLabel(KvViewOptionSets::Destroy) >= 0, at);
+            }
+        }
+    }
+}
+
+// Descriptor rows: OIDs, labels, codes, index rows and option lists.
+void TestViewCatalogue::rowsAreSound()
+{
+    std::set<uint32_t> syntaxes;
+    for (int k = 0; k < KvSyntaxNames().count(); ++k)
+        syntaxes.insert(uint32_t(KvSyntaxNames().numericValue(k)));
+    const std::set<uint32_t> accesses = {KvAccess::notaccess, KvAccess::readonly, KvAccess::readwrite,
+                                         KvAccess::notaccess | KvAccess::implied};
+    for (const KvViewEntry *entry : KvViewCatalogue()) {
+        for (size_t p = 0; p < entry->pages.size(); ++p) {
+            const KvViewPage &page = entry->pages[p];
+            const int count = KvPageRowCount(page);
             KvSNMPVarList list(page.rows, page.kind, page.indexCount);
             QCOMPARE(list.Count(), count);
             for (int i = 0; i < count; ++i) {
-                QVERIFY2(page.rows[i].label, where);
-                if (std::string(page.rows[i].oid) != " ")
-                    QVERIFY2(!list.RequestOid(i).empty(), where);
+                const KvSNMPVarDesc &row = page.rows[i];
+                const QByteArray at = where(*entry, p) + " row " + QByteArray::number(i);
+                QVERIFY2(row.label && *row.label, at);
+                QVERIFY2(syntaxes.count(row.syntax) && row.syntax < KvSyntax::bool8, at);
+                QVERIFY2(accesses.count(row.access), at);
+                // Only index rows go without an OID of their own or without access.
+                const bool index = i < page.indexCount;
+                QVERIFY2(!isBlankOid(row) || (index && row.access == KvAccess::notaccess), at);
+                QVERIFY2(!(row.access & KvAccess::notaccess) || index, at);
+                QVERIFY2(!(row.access & KvAccess::implied) || i == page.indexCount - 1, at);
+                if (!isBlankOid(row)) {
+                    QVERIFY2(!list.RequestOid(i).empty(), at);
+                    QVERIFY2(QString(row.oid).contains(QRegularExpression("^[0-9]+(\\.[0-9]+)+$")), at);
+                }
+                // An option list maps every value to a label, and only numbers.
+                if (row.options) {
+                    QVERIFY2(row.options->count() > 0, at);
+                    QVERIFY2(row.options->kind() == KvOptionList::Numeric || row.syntax == KvSyntax::objectid, at);
+                    for (int k = 0; k < row.options->count(); ++k)
+                        QVERIFY2(!row.options->label(k).empty(), at);
+                }
+                for (const KvSNMPVarDesc *other = page.rows; other != &row; ++other)
+                    QVERIFY2(isBlankOid(row) || std::string_view(other->oid) != row.oid, at);
             }
+        }
+    }
+}
 
-            if (page.statusRow >= 0) {
-                QVERIFY2(page.form == KvViewForm::List && page.statusRow < count, where);
-                const KvSNMPVarDesc &status = page.rows[page.statusRow];
-                QVERIFY2(status.options == &KvViewOptionSets::D || status.options == &KvViewOptionSets::E,
-                         where);
-                QVERIFY2((status.access & KvAccess::writeonly) != 0, where);
-            }
-            if (!page.adjustments)
-                continue;
-            for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step) {
-                switch (step->step) {
+// Every adjustment names a row of its page and makes sense for its form.
+void TestViewCatalogue::adjustmentsAreSound()
+{
+    std::set<std::string_view> checks(KvViewCheckNames().begin(), KvViewCheckNames().end());
+    for (const KvViewEntry *entry : KvViewCatalogue()) {
+        for (size_t p = 0; p < entry->pages.size(); ++p) {
+            const KvViewPage &page = entry->pages[p];
+            const int count = KvPageRowCount(page);
+            for (const KvViewAdjustment &step : page.adjustments) {
+                const QByteArray at = where(*entry, p) + " step " + QByteArray::number(int(step.step));
+                switch (step.step) {
                 case KvViewStep::Constraint:
                 case KvViewStep::ConstraintWithCheck: {
-                    QVERIFY2(step->row >= 0 && step->row < count, where);
+                    QVERIFY2(step.row >= 0 && step.row < count && step.text, at);
                     // A constraint goes to an edit: never to an editable row with options.
-                    const KvSNMPVarDesc &row = page.rows[step->row];
-                    QVERIFY2(!(row.options && (row.access & KvAccess::writeonly)), where);
-                    for (const std::string &piece : KvConstraintItem::SplitComposite(step->text))
-                        KvConstraintItem::Parse(piece);   // raises for a malformed constraint
-                    QVERIFY2(step->step == KvViewStep::Constraint || step->check, where);
+                    const KvSNMPVarDesc &row = page.rows[step.row];
+                    QVERIFY2(!(row.options && (row.access & KvAccess::writeonly)), at);
+                    try {
+                        for (const std::string &piece : KvConstraintItem::SplitComposite(step.text))
+                            KvConstraintItem::Parse(piece);
+                    } catch (const KvException &e) {
+                        QFAIL(at + ": " + step.text + ": " + e.what());
+                    }
+                    if (step.step == KvViewStep::ConstraintWithCheck)
+                        QVERIFY2(step.check && checks.count(step.check), at);
                     break;
                 }
                 case KvViewStep::BitEditor:
-                    QVERIFY2(step->row >= 0 && step->row < count && !page.rows[step->row].options, where);
-                    QVERIFY2(step->value > 0 && step->value2 > 0, where);
+                    QVERIFY2(step.row >= 0 && step.row < count && !page.rows[step.row].options, at);
+                    QVERIFY2(step.value > 0 && step.value2 > 0, at);
                     break;
+                case KvViewStep::RowAccess:
+                    QVERIFY2(step.value > 0, at);
+                    [[fallthrough]];
                 case KvViewStep::HideRow:
                 case KvViewStep::MayStayEmpty:
-                case KvViewStep::RowAccess:
-                    QVERIFY2(step->row >= 0 && step->row < count, where);
+                    QVERIFY2(step.row >= 0 && step.row < count, at);
                     break;
                 case KvViewStep::NoEditButton:
                 case KvViewStep::EditButtonHidden:
                 case KvViewStep::ColumnsFromRows:
-                    QVERIFY2(page.form == KvViewForm::List, where);
+                    QVERIFY2(page.form == KvViewForm::List, at);
                     break;
                 case KvViewStep::Timeout:
                 case KvViewStep::ValueWidth:
-                    QVERIFY2(step->value > 0, where);
+                    QVERIFY2(step.value > 0, at);
                     break;
-                default:
+                case KvViewStep::SynchronousReads:
                     break;
                 }
             }
@@ -185,84 +290,183 @@ void TestViewCatalogue::everyCatalogueEntryIsSound()
     }
 }
 
-void TestViewCatalogue::fullViews_data()
+namespace {
+
+const KvOptionRow colourRows[] = {{1, "red"}, {2, "green"}, {0, nullptr}};
+const KvOptionList colours(colourRows);
+constexpr KvSNMPVarDesc globalRows[] = {
+    KvRow("1.3.6.1.4.1.32473.99.1", "State", KvSyntax::integer, KvAccess::readwrite, &colours),
+    KvRow("1.3.6.1.4.1.32473.99.2", "Name", KvSyntax::displaystr, KvAccess::readwrite),
+    KvEndRows(),
+};
+constexpr KvSNMPVarDesc portRows[] = {
+    KvIndexRow("Unit", KvSyntax::integer),
+    KvRow("1.3.6.1.4.1.32473.99.3.1.1", "Port", KvSyntax::integer, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.99.3.1.2", "Members", KvSyntax::bitlist, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.99.3.1.3", "Status", KvSyntax::integer, KvAccess::readwrite,
+          &KvViewOptionSets::E),
+    KvEndRows(),
+};
+constexpr KvViewAdjustment globalSteps[] = {KvSyncStep(), KvConstraintStep(1, "%s{l8}"), KvValueWidthStep(150)};
+constexpr KvViewAdjustment portSteps[] = {
+    KvRowAccessStep(1, KvAccess::readonly), KvBitsStep(2, 12, 26), KvCheckStep(1, "%i{Z}", "Sixty"),
+    KvTimeoutStep(800), KvNoEditStep(), KvEditHiddenStep(), KvHideRowStep(2), KvMayStayEmptyStep(2),
+    KvColumnsFromRowsStep(),
+};
+constexpr KvViewPage describedPages[] = {
+    KvEditorPage("Global State", globalRows, globalSteps),
+    KvListPage("Port Settings", portRows, MVT_UMV, 2, 3, portSteps),
+};
+constexpr KvViewEntry described{.path = "Test > Described", .title = "Described: ", .paged = true,
+                                .pages = describedPages, .snmpV2c = true, .height = 450};
+
+} // namespace
+
+// The description names every fact of an entry, in the order applied; over the
+// catalogue it has one line per page, adjustment and row.
+void TestViewCatalogue::describe()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("form");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("statusRow");
-    QTest::addColumn<QStringList>("rows");   // oid|label|syntax|access|options
-    QTest::newRow("Basic Management")
-        << "Basic Configuration > Agent Management > Basic Management" << "Basic Management" << 1 << 0 << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.1.2.4|RS232 Port|2|2|2=console",
-                       "1.3.6.1.4.1.32473.12.1.2.3|System Reset|2|6|3=warm-start,4=no-reset",
-                       "1.3.6.1.4.1.32473.12.1.2.6|Save|2|6|1=other,2=cfg-id1,3=cfg-id2,4=log,5=all",
-                       "1.3.6.1.4.1.32473.12.1.3.3|Get IP From|2|6|2=disabled,3=bootp,4=dhcp",
-                       "1.3.6.1.4.1.32473.12.1.3.5|IP Auto Configuration Timeout (1-65535)|2|6|"};
-    QTest::newRow("Console Mode Control")
-        << "Basic Configuration > Agent Management > Console Mode Control" << "Console Mode Control" << 1 << 0
-        << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.1.5.1|Data Bits|2|2|2=bits-7,3=bits-8",
-                       "1.3.6.1.4.1.32473.12.1.5.2|Stop Bits|2|2|2=stopbits-1,3=stopbits-2",
-                       "1.3.6.1.4.1.32473.12.1.5.3|Parity|2|2|1=none,2=odd,3=even",
-                       "1.3.6.1.4.1.32473.12.1.5.4|Baud Rate|2|6|2=baudRate-2400,3=baudRate-9600,"
-                       "4=baudRate-19200,5=baudRate-38400,6=baudRate-57200,7=baudRate-115200",
-                       "1.3.6.1.4.1.32473.12.1.5.5|Logout Time|2|6|1=never,2=two-minutes,3=five-minutes,"
-                       "4=ten-minutes,5=fifteen-minutes"};
-    QTest::newRow("Trusted Host Table")
-        << "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table" << "Trusted Host Table"
-        << 2 << 3 << 3
-        << QStringList{"1.3.6.1.4.1.32473.12.1.2.10.1.1.1|Index|2|1|",
-                       "1.3.6.1.4.1.32473.12.1.2.10.1.1.2|IP Address|64|6|",
-                       "1.3.6.1.4.1.32473.12.1.2.10.1.1.4|Subnet Mask|64|6|",
-                       "1.3.6.1.4.1.32473.12.1.2.10.1.1.3|Row Status|2|6|1=active,2=notInService,3=notReady,"
-                       "4=createAndGo,5=createAndWait,6=destroy"};
-    QTest::newRow("Save Changes") << "Basic Configuration > Save Changes" << "Save Changes" << 1 << 0 << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.1.2.6|Save|2|6|1=other,2=cfg-id1,3=cfg-id2,4=log,5=all"};
-    QTest::newRow("ARP Clear") << "Basic Configuration > Agent Management > ARP Clear All State"
-                               << "ARP Clear All State: " << 1 << 0 << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.1.2.12.1|ARP Clear All State|2|6|1=other,2=start"};
-    QTest::newRow("FDB Clear") << "Basic Configuration > Agent Management > FDB Clear All State"
-                               << "FDB Clear All State: " << 1 << 0 << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.1.2.11.1|FDB Clear All State|2|6|1=other,2=start"};
-    QTest::newRow("Delete All") << "Basic Configuration > Agent Management > Trusted Host > Delete All State"
-                                << "Delete All Trusted Host: " << 1 << 0 << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.1.2.10.2|Delete All Trusted Host|2|6|1=none,2=start"};
-    QTest::newRow("ACL Mask") << "Layer 2 > ACL > ACL Mask Delete All State" << "ACL Mask Delete All State: "
-                              << 1 << 0 << -1
-        << QStringList{"1.3.6.1.4.1.32473.12.9.2.5|ACL Mask Delete All State|2|6|1=none,2=start"};
+    QCOMPARE(QString::fromStdString(KvDescribeView(described)),
+             "title\tDescribed: \n"
+             "form\tpages\n"
+             "page\teditor\tGlobal State\n"
+             "adjust\tv2c\n"
+             "adjust\tsync\n"
+             "adjust\tconstraint\t1\t%s{l8}\n"
+             "adjust\twidth\t150\n"
+             "table\t0\t0\t2\n"
+             "row\t0\t1.3.6.1.4.1.32473.99.1\tState\t2\t6\t1=red\t2=green\n"
+             "row\t1\t1.3.6.1.4.1.32473.99.2\tName\t76\t6\n"
+             "page\tlist\tPort Settings\n"
+             "adjust\taddrow\t3\n"
+             "adjust\trowaccess\t1\t2\n"
+             "adjust\tbits\t2\t12\t26\n"
+             "adjust\tcheck\t1\t%i{Z}\tSixty\n"
+             "adjust\ttimeout\t800\n"
+             "adjust\tnoedit\n"
+             "adjust\tedithidden\n"
+             "adjust\thiderow\t2\n"
+             "adjust\tmaystayempty\t2\n"
+             "adjust\tcolumnsfromrows\n"
+             "adjust\theight\t450\n"
+             "table\t3\t2\t4\n"
+             "row\t0\t\tUnit\t2\t1\n"
+             "row\t1\t1.3.6.1.4.1.32473.99.3.1.1\tPort\t2\t1\n"
+             "row\t2\t1.3.6.1.4.1.32473.99.3.1.2\tMembers\t78\t6\n"
+             "row\t3\t1.3.6.1.4.1.32473.99.3.1.3\tStatus\t2\t6\t1=active\t4=createAndGo\t6=destroy\n");
+
+    // qsxctl describe names no agent; an unknown path is a usage error as with view.
+    for (const QStringList &arguments : {QStringList{"describe", "Basic Configuration > Nothing"},
+                                         QStringList{"describe"}}) {
+        QProcess qsxctl;
+        qsxctl.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), arguments);
+        QVERIFY(qsxctl.waitForFinished(30000));
+        QCOMPARE(qsxctl.exitCode(), 2);
+        QCOMPARE(qsxctl.readAllStandardOutput(), QByteArray());
+        QCOMPARE(QString::fromUtf8(qsxctl.readAllStandardError()),
+                 arguments.size() == 2
+                     ? "qsxctl: no view \"Basic Configuration > Nothing\" (see 'qsxctl views')\n"
+                       "Try 'qsxctl --help'.\n"
+                     : "qsxctl: describe takes one view path (see 'qsxctl views')\nTry 'qsxctl --help'.\n");
+    }
+
+    for (const KvViewEntry *entry : KvViewCatalogue()) {
+        const QStringList lines = QString::fromStdString(KvDescribeView(*entry)).split('\n', Qt::SkipEmptyParts);
+        std::map<QString, int> kinds;
+        for (const QString &line : lines)
+            ++kinds[line.section('\t', 0, 0)];
+        int rows = 0;
+        int adjustments = int(entry->snmpV2c) + int(entry->height > 0);
+        for (const KvViewPage &page : entry->pages) {
+            rows += KvPageRowCount(page);
+            adjustments += int(page.adjustments.size()) + int(page.statusRow >= 0);
+        }
+        QCOMPARE(lines.value(0), "title\t" + QString(entry->title));
+        QCOMPARE(kinds["page"], int(entry->pages.size()));
+        QCOMPARE(kinds["table"], int(entry->pages.size()));
+        QCOMPARE(kinds["row"], rows);
+        QCOMPARE(kinds["adjust"], adjustments);
+        QCOMPARE(int(lines.size()), 2 + 2 * int(entry->pages.size()) + rows + adjustments);
+    }
 }
 
-void TestViewCatalogue::fullViews()
+// Every view of the catalogue, read from the simulated switch by qsxctl's
+// view command (after its describe command shows the same entry): the lines are the rows and columns the view shows, every
+// object answers with a value of its syntax, and enumerations answer with
+// one of their labels. Lists need at least one row in the simulator's data.
+void TestViewCatalogue::everyViewReadsFromTheSwitch()
 {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QFETCH(int, form);
-    QFETCH(int, kind);
-    QFETCH(int, statusRow);
-    QFETCH(QStringList, rows);
-    const KvViewEntry *entry = KvFindView(path.toStdString());
-    QVERIFY(entry);
-    QCOMPARE(QString(entry->title), title);
-    QCOMPARE(entry->pages.size(), size_t(1));
-    const KvViewPage &page = entry->pages[0];
-    QCOMPARE(int(page.form), form);
-    QCOMPARE(int(page.kind), kind);
-    QCOMPARE(page.statusRow, statusRow);
-    QCOMPARE(KvPageRowCount(page), int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList f = rows[i].split('|');
-        const KvSNMPVarDesc &row = page.rows[i];
-        QCOMPARE(QString(row.oid), f[0]);
-        QCOMPARE(QString(row.label), f[1]);
-        QCOMPARE(QString::number(row.syntax), f[2]);
-        QCOMPARE(QString::number(row.access), f[3]);
-        QStringList options;
-        for (int k = 0; row.options && k < row.options->count(); ++k)
-            options << QString::fromStdString(row.options->value(k) + "=" + row.options->label(k));
-        QCOMPARE(options.join(','), f[4]);
+    QsxSim sim;
+    QVERIFY2(sim.start(), qPrintable(sim.lastError()));
+    const QString agent = QStringLiteral("127.0.0.1:%1").arg(sim.port());
+    for (const KvViewEntry *entry : KvViewCatalogue()) {
+        // qsxctl is built from the same catalogue as this test.
+        QProcess describe;
+        describe.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), {"describe", QString(entry->path)});
+        QVERIFY2(describe.waitForFinished(30000), entry->path);
+        QCOMPARE(describe.readAllStandardOutput().toStdString(), KvDescribeView(*entry));
+
+        QProcess qsxctl;
+        qsxctl.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
+                     {"-v", "2c", agent, "view", QString(entry->path)});
+        QVERIFY2(qsxctl.waitForFinished(30000), entry->path);
+        const QString errors = QString::fromUtf8(qsxctl.readAllStandardError()).trimmed();
+        QVERIFY2(qsxctl.exitCode() == 0 && errors.isEmpty(), qPrintable(entry->path + (": " + errors)));
+        QStringList lines = QString::fromUtf8(qsxctl.readAllStandardOutput()).split('\n');
+        QCOMPARE(lines.takeLast(), QString());
+
+        for (size_t p = 0; p < entry->pages.size(); ++p) {
+            const KvViewPage &page = entry->pages[p];
+            const QByteArray at = where(*entry, p);
+            if (entry->paged)
+                QCOMPARE(lines.isEmpty() ? QString() : lines.takeFirst(), '[' + QString(page.caption) + ']');
+            KvSNMPRequest request;
+            KvLoadViewPage(request, page);
+            const KvSNMPVarList &list = request.variables;
+            auto checkValue = [&](int i, const QString &text) {
+                const QByteArray cell = at + " " + list.Row(i).label.c_str() + ": " + text.toUtf8();
+                QVERIFY2(text != KvNullText && text != KvNotDoneText, cell);
+                if (list.Row(i).options)
+                    QVERIFY2(list.Row(i).options->IndexOfLabel(text.toStdString()) >= 0, cell);
+            };
+            if (page.form == KvViewForm::Editor) {
+                for (int i = 0; i < list.Count(); ++i) {
+                    if (list.Row(i).access & (KvAccess::hidden | KvAccess::invalid))
+                        continue;
+                    QVERIFY2(!lines.isEmpty(), at);
+                    const QStringList fields = lines.takeFirst().split('\t');
+                    QCOMPARE(fields.size(), 2);
+                    QCOMPARE(fields[0], QString::fromStdString(list.Row(i).label));
+                    checkValue(i, fields[1]);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+                continue;
+            }
+            std::vector<int> shown;
+            QStringList header;
+            for (int i = 0; i < list.Count(); ++i) {
+                if (list.IsShownColumn(i)) {
+                    shown.push_back(i);
+                    header << QString::fromStdString(list.Row(i).label);
+                }
+            }
+            QCOMPARE(lines.isEmpty() ? QString() : lines.takeFirst(), header.join('\t'));
+            int rows = 0;
+            while (!lines.isEmpty() && !(entry->paged && lines.first().startsWith('['))) {
+                const QStringList cells = lines.takeFirst().split('\t');
+                QCOMPARE(cells.size(), int(shown.size()));
+                for (size_t c = 0; c < shown.size(); ++c)
+                    checkValue(shown[c], cells[int(c)]);
+                if (QTest::currentTestFailed())
+                    return;
+                ++rows;
+            }
+            QVERIFY2(rows > 0, at + ": no row in the simulator's data");
+        }
+        QVERIFY2(lines.isEmpty(), entry->path);
     }
+    QCOMPARE(sim.stop(), 0);
 }
 
 void TestViewCatalogue::captions_data()

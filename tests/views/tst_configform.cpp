@@ -64,14 +64,14 @@ const KvSNMPVarDesc consoleRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.5.4", "Baud Rate", KvSyntax::integer, KvAccess::readwrite),
     KvEndRows(),
 };
-const KvViewPage benchList[] = {{nullptr, KvViewForm::List, MVT_FMV, 1, benchRows, -1, nullptr}};
+const KvViewPage benchList[] = {KvListPage(benchRows, MVT_FMV, 1)};
 const KvViewEntry benchEntry{"Test > Bench", "Bench", false, benchList};
 const KvViewPage pagedPages[] = {
-    {"Global State", KvViewForm::Editor, SVT_SV, 0, consoleRows, -1, nullptr},
-    {"Port Settings", KvViewForm::List, MVT_FMV, 1, benchRows, -1, nullptr},
+    KvEditorPage("Global State", consoleRows),
+    KvListPage("Port Settings", benchRows, MVT_FMV, 1),
 };
 const KvViewEntry pagedEntry{"Test > Paged", "Paged: ", true, pagedPages};
-const KvViewPage v2cPage[] = {{nullptr, KvViewForm::Editor, SVT_SV, 0, readOnlyRows, -1, nullptr}};
+const KvViewPage v2cPage[] = {KvEditorPage(readOnlyRows)};
 const KvViewEntry v2cEntry{"Test > Counters", "Counters", false, v2cPage, true};
 
 int rowsOf(QTreeView *list)
@@ -400,7 +400,7 @@ void TestConfigForm::buttonsByEditableRows()
     QFETCH(QString, setText);
     QFETCH(int, shownBoxes);
     QFETCH(bool, checkAllShown);
-    const KvViewPage readOnly[] = {{nullptr, KvViewForm::Editor, SVT_SV, 0, readOnlyRows, -1, nullptr}};
+    const KvViewPage readOnly[] = {KvEditorPage(readOnlyRows)};
     const KvViewEntry readOnlyEntry{"Test > Read-only", "Read-only", false, readOnly};
     const KvViewEntry *entry = path.isEmpty() ? &readOnlyEntry : KvFindView(path.toStdString());
     std::unique_ptr<TConfigForm> form(KvBuildView(*entry, "127.0.0.1", nullptr));

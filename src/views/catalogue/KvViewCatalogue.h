@@ -13,10 +13,13 @@
 // descriptor table of each view, and the adjustments made after building, in
 // the order they are made. The view engine (the configuration form, the
 // command line's view commands) turns an entry into a running view.
+//
+// Entries, pages and steps are constexpr data built with the helpers below;
+// a data file per top-level menu (KvViews<Menu>.cpp) holds that menu's
+// entries. Nothing here runs code at start-up.
 
 // Adjustments of one view, applied in the order of its list.
 enum class KvViewStep : uint8_t {
-    End = 0,              // ends an adjustment list
     Constraint,           // row, text: constraint string of the row's edit
     ConstraintWithCheck,  // row, text, check: the same with a named check function
     ValueWidth,           // value: width of every value control
@@ -36,13 +39,63 @@ bool KvIsRequestStep(KvViewStep step);
 
 struct KvViewAdjustment
 {
-    KvViewStep step = KvViewStep::End;
+    KvViewStep step;
     int row = -1;
     int value = 0;
     int value2 = 0;
     const char *text = nullptr;    // constraint string
     const char *check = nullptr;   // name of the check function (ConstraintWithCheck)
 };
+
+// The adjustments, one helper each.
+constexpr KvViewAdjustment KvConstraintStep(int row, const char *constraint)
+{
+    return {.step = KvViewStep::Constraint, .row = row, .text = constraint};
+}
+constexpr KvViewAdjustment KvCheckStep(int row, const char *constraint, const char *check)
+{
+    return {.step = KvViewStep::ConstraintWithCheck, .row = row, .text = constraint, .check = check};
+}
+constexpr KvViewAdjustment KvValueWidthStep(int width)
+{
+    return {.step = KvViewStep::ValueWidth, .value = width};
+}
+constexpr KvViewAdjustment KvBitsStep(int row, int columns, int bits)
+{
+    return {.step = KvViewStep::BitEditor, .row = row, .value = columns, .value2 = bits};
+}
+constexpr KvViewAdjustment KvTimeoutStep(int hundredths)
+{
+    return {.step = KvViewStep::Timeout, .value = hundredths};
+}
+constexpr KvViewAdjustment KvNoEditStep()
+{
+    return {.step = KvViewStep::NoEditButton};
+}
+constexpr KvViewAdjustment KvEditHiddenStep()
+{
+    return {.step = KvViewStep::EditButtonHidden};
+}
+constexpr KvViewAdjustment KvSyncStep()
+{
+    return {.step = KvViewStep::SynchronousReads};
+}
+constexpr KvViewAdjustment KvRowAccessStep(int row, uint32_t access)
+{
+    return {.step = KvViewStep::RowAccess, .row = row, .value = int(access)};
+}
+constexpr KvViewAdjustment KvHideRowStep(int row)
+{
+    return {.step = KvViewStep::HideRow, .row = row};
+}
+constexpr KvViewAdjustment KvMayStayEmptyStep(int row)
+{
+    return {.step = KvViewStep::MayStayEmpty, .row = row};
+}
+constexpr KvViewAdjustment KvColumnsFromRowsStep()
+{
+    return {.step = KvViewStep::ColumnsFromRows};
+}
 
 enum class KvViewForm : uint8_t {
     Editor = 1,   // one record: rows of check box, label and value
@@ -52,21 +105,47 @@ enum class KvViewForm : uint8_t {
 // One view: the whole form, or one page of a paged form.
 struct KvViewPage
 {
-    const char *caption;                  // page caption; null outside paged forms
-    KvViewForm form;
-    uint8_t kind;                         // KvListKind of the variable list
-    int32_t indexCount;                   // leading index rows of a table
-    const KvSNMPVarDesc *rows;            // descriptor table ended by a null oid
-    int statusRow;                        // row-status row that adds ("createAndGo") and
+    const char *caption = nullptr;        // page caption; null outside paged forms
+    KvViewForm form = KvViewForm::Editor;
+    uint8_t kind = SVT_SV;                // KvListKind of the variable list
+    int32_t indexCount = 0;               // leading index rows of a table
+    const KvSNMPVarDesc *rows = nullptr;  // descriptor table ended by KvEndRows()
+    int statusRow = -1;                   // row-status row that adds ("createAndGo") and
                                           // deletes ("destroy") rows; -1: none
-    const KvViewAdjustment *adjustments;  // ended by KvViewStep::End; null: none
+    std::span<const KvViewAdjustment> adjustments = {};   // in the order applied
 };
+
+// An editor of a scalar group (kind 0), alone or as a captioned page.
+constexpr KvViewPage KvEditorPage(const KvSNMPVarDesc *rows, std::span<const KvViewAdjustment> steps = {})
+{
+    return {.form = KvViewForm::Editor, .rows = rows, .adjustments = steps};
+}
+constexpr KvViewPage KvEditorPage(const char *caption, const KvSNMPVarDesc *rows,
+                                  std::span<const KvViewAdjustment> steps = {})
+{
+    return {.caption = caption, .form = KvViewForm::Editor, .rows = rows, .adjustments = steps};
+}
+// A list of a table of the given kind and index count; statusRow adds and
+// deletes rows (-1: neither), alone or as a captioned page.
+constexpr KvViewPage KvListPage(const KvSNMPVarDesc *rows, KvListKind kind, int32_t indexCount,
+                                int statusRow = -1, std::span<const KvViewAdjustment> steps = {})
+{
+    return {.form = KvViewForm::List, .kind = kind, .indexCount = indexCount, .rows = rows,
+            .statusRow = statusRow, .adjustments = steps};
+}
+constexpr KvViewPage KvListPage(const char *caption, const KvSNMPVarDesc *rows, KvListKind kind,
+                                int32_t indexCount, int statusRow = -1,
+                                std::span<const KvViewAdjustment> steps = {})
+{
+    return {.caption = caption, .form = KvViewForm::List, .kind = kind, .indexCount = indexCount,
+            .rows = rows, .statusRow = statusRow, .adjustments = steps};
+}
 
 struct KvViewEntry
 {
     const char *path;         // menu captions joined with " > "
     const char *title;        // window title; the caption adds ": " and the address
-    bool paged;               // a page control with one page per view
+    bool paged = false;       // a page control with one captioned page per view
     std::span<const KvViewPage> pages;
     bool snmpV2c = false;     // reads 64-bit counters: SNMPv1 is raised to SNMPv2c while open
     int height = 0;           // fixed form height in pixels; 0: sized to the content
@@ -74,23 +153,6 @@ struct KvViewEntry
 
 // Separator of the captions in a menu path.
 inline constexpr std::string_view KvMenuPathSeparator = " > ";
-
-// Descriptor rows (constexpr helpers so tables stay plain data).
-constexpr KvSNMPVarDesc KvRow(const char *oid, const char *label, uint32_t syntax, uint32_t access,
-                              const KvOptionList *options = nullptr)
-{
-    return KvSNMPVarDesc{oid, label, syntax, access, options, nullptr, nullptr, nullptr, nullptr, nullptr};
-}
-// An index row whose value comes only from the instance OID.
-constexpr KvSNMPVarDesc KvIndexRow(const char *label, uint32_t syntax, uint32_t access = KvAccess::notaccess,
-                                   const KvOptionList *options = nullptr)
-{
-    return KvRow(" ", label, syntax, access, options);
-}
-constexpr KvSNMPVarDesc KvEndRows()
-{
-    return KvRow(nullptr, nullptr, 0, 0);
-}
 
 // Every catalogue entry, in menu order of the data files.
 const std::vector<const KvViewEntry *> &KvViewCatalogue();
@@ -101,6 +163,26 @@ std::string KvViewCaption(const KvViewEntry &entry, const std::string &address);
 // Number of descriptor rows of a page.
 int KvPageRowCount(const KvViewPage &page);
 
-// The data files' entries.
-std::span<const KvViewEntry> KvManagementViews();   // Basic Configuration ... Security
-std::span<const KvViewEntry> KvSwitchingViews();    // Layer 2, Layer 3, Unisite
+// Everything an entry holds, one fact per line, fields separated by tabs:
+//   title TITLE / form editor|list|pages, then per page:
+//   page editor|list CAPTION (empty outside paged forms),
+//   one adjust line per adjustment in the order applied (v2c with the first
+//   page, addrow ROW for the status row, the page's steps: constraint ROW
+//   STRING, check ROW STRING CHECK, width W, bits ROW COLUMNS BITS, timeout T,
+//   noedit, edithidden, sync, rowaccess ROW ACCESS, hiderow ROW,
+//   maystayempty ROW, columnsfromrows; height H with the last page),
+//   table KIND INDEXES ROWS, and per descriptor row
+//   row N OID LABEL SYNTAX ACCESS and one VALUE=LABEL per option (OID empty
+//   for an index row without an OID of its own).
+std::string KvDescribeView(const KvViewEntry &entry);
+
+// The entries of each top-level menu, one data file each, in menu order.
+std::span<const KvViewEntry> KvBasicConfigurationViews();
+std::span<const KvViewEntry> KvRmonViews();
+std::span<const KvViewEntry> KvBridgeViews();
+std::span<const KvViewEntry> KvVlanViews();
+std::span<const KvViewEntry> KvSnmpV3Views();
+std::span<const KvViewEntry> KvSecurityViews();
+std::span<const KvViewEntry> KvLayer2Views();
+std::span<const KvViewEntry> KvLayer3Views();
+std::span<const KvViewEntry> KvUnisiteViews();

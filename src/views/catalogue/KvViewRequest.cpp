@@ -8,16 +8,14 @@ bool KvLoadViewPage(KvSNMPRequest &request, const KvViewPage &page)
 {
     request.variables = KvSNMPVarList(page.rows, page.kind, page.indexCount);
     bool synchronous = false;
-    if (!page.adjustments)
-        return synchronous;
-    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step) {
-        switch (step->step) {
+    for (const KvViewAdjustment &step : page.adjustments) {
+        switch (step.step) {
         case KvViewStep::Timeout:
-            request.timeout = uint32_t(step->value);
+            request.timeout = uint32_t(step.value);
             break;
         case KvViewStep::RowAccess:
-            if (step->row >= 0 && step->row < request.variables.Count())
-                request.variables.Row(step->row).access = uint32_t(step->value);
+            if (step.row >= 0 && step.row < request.variables.Count())
+                request.variables.Row(step.row).access = uint32_t(step.value);
             break;
         case KvViewStep::SynchronousReads:
             synchronous = true;
@@ -32,33 +30,32 @@ bool KvLoadViewPage(KvSNMPRequest &request, const KvViewPage &page)
 std::string KvRowConstraint(const KvViewPage &page, int row, uint32_t syntax)
 {
     std::string constraint = syntax == KvSyntax::ipaddress ? "%s{I}" : "%s";
-    if (!page.adjustments)
-        return constraint;
-    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step)
-        if ((step->step == KvViewStep::Constraint || step->step == KvViewStep::ConstraintWithCheck)
-            && step->row == row && step->text)
-            constraint = step->text;
+    for (const KvViewAdjustment &step : page.adjustments)
+        if ((step.step == KvViewStep::Constraint || step.step == KvViewStep::ConstraintWithCheck)
+            && step.row == row && step.text)
+            constraint = step.text;
     return constraint;
 }
 
 std::string KvRowConstraintCheck(const KvViewPage &page, int row)
 {
     std::string check;
-    if (!page.adjustments)
-        return check;
-    for (const KvViewAdjustment *step = page.adjustments; step->step != KvViewStep::End; ++step)
-        if ((step->step == KvViewStep::Constraint || step->step == KvViewStep::ConstraintWithCheck)
-            && step->row == row)
-            check = step->step == KvViewStep::ConstraintWithCheck && step->check ? step->check : "";
+    for (const KvViewAdjustment &step : page.adjustments)
+        if ((step.step == KvViewStep::Constraint || step.step == KvViewStep::ConstraintWithCheck)
+            && step.row == row)
+            check = step.step == KvViewStep::ConstraintWithCheck && step.check ? step.check : "";
     return check;
 }
 
 bool KvPageHasStep(const KvViewPage &page, KvViewStep step)
 {
-    if (!page.adjustments)
-        return false;
-    for (const KvViewAdjustment *s = page.adjustments; s->step != KvViewStep::End; ++s)
-        if (s->step == step)
+    for (const KvViewAdjustment &s : page.adjustments)
+        if (s.step == step)
             return true;
     return false;
+}
+
+std::span<const std::string_view> KvViewCheckNames()
+{
+    return {};
 }

@@ -2,7 +2,9 @@
 
 #include "views/catalogue/KvViewCatalogue.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 class KvSNMPRequest;
 
@@ -23,3 +25,7 @@ std::string KvRowConstraintCheck(const KvViewPage &page, int row);
 
 // Whether the page has the step (for the steps without a row).
 bool KvPageHasStep(const KvViewPage &page, KvViewStep step);
+
+// Names of the check functions a constraint step may give (KvCheckStep); a
+// runner implements each by name. None is built yet.
+std::span<const std::string_view> KvViewCheckNames();

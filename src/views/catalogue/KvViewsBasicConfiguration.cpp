@@ -1,5 +1,4 @@
-// Generic views of the menus Basic Configuration, RMON, Bridge, VLAN,
-// SNMP V3 and Security.
+// Generic views of the menu "Basic Configuration".
 
 #include "views/catalogue/KvViewCatalogue.h"
 #include "views/catalogue/KvViewOptionSets.h"
@@ -12,9 +11,8 @@ using KvSyntax::ipaddress;
 constexpr uint32_t ro = KvAccess::readonly;
 constexpr uint32_t rw = KvAccess::readwrite;
 constexpr uint32_t na = KvAccess::notaccess;
-constexpr KvViewAdjustment end{};
 
-// --- Basic Configuration > Agent Management > Basic Management ------------
+// --- Agent Management > Basic Management ------------------------------------
 const KvOptionRow rs232PortRows[] = {{2, "console"}, {0, nullptr}};
 const KvOptionRow systemResetRows[] = {{3, "warm-start"}, {4, "no-reset"}, {0, nullptr}};
 const KvOptionRow saveRows[] = {{1, "other"}, {2, "cfg-id1"}, {3, "cfg-id2"}, {4, "log"},
@@ -25,7 +23,7 @@ const KvOptionList systemReset(systemResetRows);
 const KvOptionList saveOptions(saveRows);
 const KvOptionList getIpFrom(getIpFromRows);
 
-const KvSNMPVarDesc basicManagementRows[] = {
+constexpr KvSNMPVarDesc basicManagementRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.4", "RS232 Port", integer, ro, &rs232Port),
     KvRow("1.3.6.1.4.1.32473.12.1.2.3", "System Reset", integer, rw, &systemReset),
     KvRow("1.3.6.1.4.1.32473.12.1.2.6", "Save", integer, rw, &saveOptions),
@@ -33,16 +31,13 @@ const KvSNMPVarDesc basicManagementRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.3.5", "IP Auto Configuration Timeout (1-65535)", integer, rw),
     KvEndRows(),
 };
-const KvViewAdjustment basicManagementSteps[] = {
-    {KvViewStep::Constraint, 4, 0, 0, "%i{n1x65535l5}"},
-    {KvViewStep::Timeout, -1, 300},
-    end,
+constexpr KvViewAdjustment basicManagementSteps[] = {
+    KvConstraintStep(4, "%i{n1x65535l5}"),
+    KvTimeoutStep(300),
 };
-const KvViewPage basicManagement[] = {
-    {nullptr, KvViewForm::Editor, SVT_SV, 0, basicManagementRows, -1, basicManagementSteps},
-};
+constexpr KvViewPage basicManagement[] = {KvEditorPage(basicManagementRows, basicManagementSteps)};
 
-// --- Basic Configuration > Agent Management > Console Mode Control --------
+// --- Agent Management > Console Mode Control --------------------------------
 const KvOptionRow dataBitsRows[] = {{2, "bits-7"}, {3, "bits-8"}, {0, nullptr}};
 const KvOptionRow stopBitsRows[] = {{2, "stopbits-1"}, {3, "stopbits-2"}, {0, nullptr}};
 const KvOptionRow parityRows[] = {{1, "none"}, {2, "odd"}, {3, "even"}, {0, nullptr}};
@@ -57,7 +52,7 @@ const KvOptionList parity(parityRows);
 const KvOptionList baudRate(baudRateRows);
 const KvOptionList logoutTime(logoutTimeRows);
 
-const KvSNMPVarDesc consoleModeRows[] = {
+constexpr KvSNMPVarDesc consoleModeRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.5.1", "Data Bits", integer, ro, &dataBits),
     KvRow("1.3.6.1.4.1.32473.12.1.5.2", "Stop Bits", integer, ro, &stopBits),
     KvRow("1.3.6.1.4.1.32473.12.1.5.3", "Parity", integer, ro, &parity),
@@ -65,80 +60,74 @@ const KvSNMPVarDesc consoleModeRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.5.5", "Logout Time", integer, rw, &logoutTime),
     KvEndRows(),
 };
-const KvViewPage consoleMode[] = {
-    {nullptr, KvViewForm::Editor, SVT_SV, 0, consoleModeRows, -1, nullptr},
-};
+constexpr KvViewPage consoleMode[] = {KvEditorPage(consoleModeRows)};
 
-// --- Basic Configuration > Agent Management > ARP / FDB Clear All State ----
-const KvSNMPVarDesc arpClearRows[] = {
+// --- Agent Management > ARP / FDB Clear All State ---------------------------
+constexpr KvSNMPVarDesc arpClearRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.12.1", "ARP Clear All State", integer, rw, &G),
     KvEndRows(),
 };
-const KvViewPage arpClear[] = {
-    {nullptr, KvViewForm::Editor, SVT_SV, 0, arpClearRows, -1, nullptr},
-};
-const KvSNMPVarDesc fdbClearRows[] = {
+constexpr KvViewPage arpClear[] = {KvEditorPage(arpClearRows)};
+
+constexpr KvSNMPVarDesc fdbClearRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.11.1", "FDB Clear All State", integer, rw, &G),
     KvEndRows(),
 };
-const KvViewPage fdbClear[] = {
-    {nullptr, KvViewForm::Editor, SVT_SV, 0, fdbClearRows, -1, nullptr},
-};
+constexpr KvViewPage fdbClear[] = {KvEditorPage(fdbClearRows)};
 
-// --- Basic Configuration > Agent Management > Trusted Host ----------------
-const KvSNMPVarDesc trustedHostRows[] = {
+// --- Agent Management > Trusted Host ----------------------------------------
+constexpr KvSNMPVarDesc trustedHostRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.2", "IP Address", ipaddress, rw),
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.4", "Subnet Mask", ipaddress, rw),
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.3", "Row Status", integer, rw, &D),
     KvEndRows(),
 };
-const KvViewAdjustment trustedHostSteps[] = {
-    {KvViewStep::NoEditButton},
-    end,
-};
-const KvViewPage trustedHost[] = {
-    {nullptr, KvViewForm::List, MVT_UMV, 1, trustedHostRows, 3, trustedHostSteps},
-};
+constexpr KvViewAdjustment trustedHostSteps[] = {KvNoEditStep()};
+constexpr KvViewPage trustedHost[] = {KvListPage(trustedHostRows, MVT_UMV, 1, 3, trustedHostSteps)};
 
 const KvOptionRow deleteAllRows[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
 const KvOptionList deleteAll(deleteAllRows);
-const KvSNMPVarDesc deleteAllTrustedRows[] = {
+constexpr KvSNMPVarDesc deleteAllTrustedRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.2", "Delete All Trusted Host", integer, rw, &deleteAll),
     KvEndRows(),
 };
-const KvViewPage deleteAllTrusted[] = {
-    {nullptr, KvViewForm::Editor, SVT_SV, 0, deleteAllTrustedRows, -1, nullptr},
-};
+constexpr KvViewPage deleteAllTrusted[] = {KvEditorPage(deleteAllTrustedRows)};
 
-// --- Basic Configuration > Save Changes ------------------------------------
-const KvSNMPVarDesc saveChangesRows[] = {
+// --- Save Changes -------------------------------------------------------------
+constexpr KvSNMPVarDesc saveChangesRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.6", "Save", integer, rw, &saveOptions),
     KvEndRows(),
 };
-const KvViewPage saveChanges[] = {
-    {nullptr, KvViewForm::Editor, SVT_SV, 0, saveChangesRows, -1, nullptr},
-};
+constexpr KvViewPage saveChanges[] = {KvEditorPage(saveChangesRows)};
 
-const KvViewEntry views[] = {
-    {"Basic Configuration > Agent Management > Basic Management", "Basic Management", false,
-     basicManagement},
-    {"Basic Configuration > Agent Management > Console Mode Control", "Console Mode Control", false,
-     consoleMode},
-    {"Basic Configuration > Agent Management > ARP Clear All State", "ARP Clear All State: ", false,
-     arpClear},
-    {"Basic Configuration > Agent Management > FDB Clear All State", "FDB Clear All State: ", false,
-     fdbClear},
-    {"Basic Configuration > Agent Management > Trusted Host > Trusted Host Table", "Trusted Host Table",
-     false, trustedHost},
-    {"Basic Configuration > Agent Management > Trusted Host > Delete All State",
-     "Delete All Trusted Host: ", false, deleteAllTrusted},
-    {"Basic Configuration > Save Changes", "Save Changes", false, saveChanges},
+constexpr KvViewEntry views[] = {
+    {.path = "Basic Configuration > Agent Management > Basic Management",
+     .title = "Basic Management",
+     .pages = basicManagement},
+    {.path = "Basic Configuration > Agent Management > Console Mode Control",
+     .title = "Console Mode Control",
+     .pages = consoleMode},
+    {.path = "Basic Configuration > Agent Management > ARP Clear All State",
+     .title = "ARP Clear All State: ",
+     .pages = arpClear},
+    {.path = "Basic Configuration > Agent Management > FDB Clear All State",
+     .title = "FDB Clear All State: ",
+     .pages = fdbClear},
+    {.path = "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table",
+     .title = "Trusted Host Table",
+     .pages = trustedHost},
+    {.path = "Basic Configuration > Agent Management > Trusted Host > Delete All State",
+     .title = "Delete All Trusted Host: ",
+     .pages = deleteAllTrusted},
+    {.path = "Basic Configuration > Save Changes",
+     .title = "Save Changes",
+     .pages = saveChanges},
 };
 
 } // namespace
 
-std::span<const KvViewEntry> KvManagementViews()
+std::span<const KvViewEntry> KvBasicConfigurationViews()
 {
     return views;
 }
