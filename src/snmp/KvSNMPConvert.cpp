@@ -786,7 +786,7 @@ bool KvCheckValueText(const std::string &text, uint32_t syntax, std::string &why
         return false;
     }
     if (!ok)
-        why = "'" + ShortText(t) + "' is not " + form;
+        why = "'" + ShortText(text) + "' is not " + form;
     return ok;
 }
 

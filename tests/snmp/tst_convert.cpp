@@ -96,6 +96,7 @@ private slots:
     void oidText();
     void strictCheck_data();
     void strictCheck();
+    void strictCheckMapsLabels();
 };
 
 void TestConvert::hexText_data()
@@ -740,6 +741,17 @@ void TestConvert::strictCheck()
     std::string reason = "stale";
     QCOMPARE(KvCheckValueText(text.toStdString(), uint32_t(syntax), reason), why.isEmpty());
     QCOMPARE(QString::fromStdString(reason), why);
+}
+
+void TestConvert::strictCheckMapsLabels()
+{
+    static const KvOptionRow rows[] = {{2, "disabled"}, {3, "enabled"}, {0, nullptr}};
+    const KvOptionList options(rows);
+    std::string why;
+    QVERIFY(KvCheckValueText("enabled", 2, why, &options));
+    QVERIFY(KvCheckValueText("7", 2, why, &options));
+    QVERIFY(!KvCheckValueText("on", 2, why, &options));
+    QCOMPARE(why, std::string("'on' is not an INTEGER from -2147483648 to 2147483647"));
 }
 
 QTEST_GUILESS_MAIN(TestConvert)
