@@ -1,8 +1,13 @@
 #include "QsxCtlOptions.h"
 
+#include "snmp/KvSNMPConvert.h"
 #include "snmp/KvSNMPVarDesc.h"
 #include "support/KvOptionList.h"
 #include "support/KvText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cmath>
@@ -63,6 +68,33 @@ bool readSyntax(const std::string &text, uint32_t &syntax)
     return true;
 }
 
+// A numeric OID must have two components at least and a first pair that BER
+// can encode; other texts are left to the request engine's own check.
+bool checkOid(const std::string &oid, std::string &error)
+{
+    std::vector<unsigned long long> components;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t dot = oid.find('.', start);
+        const std::string part = oid.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        unsigned long long value = 0;
+        if (!readUnsigned(part, 0xFFFFFFFFull, value))
+            return true;
+        components.push_back(value);
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    const std::string quoted = "OID \"" + ShortText(oid) + "\"";
+    if (components.size() < 2)
+        error = quoted + " needs two components at least";
+    else if (components[0] > 2)
+        error = quoted + " must start with 0, 1 or 2";
+    else if (components[0] < 2 && components[1] > 39)
+        error = quoted + ": after " + std::to_string(components[0]) + " the second component is 0 to 39";
+    return error.empty();
+}
+
 bool readItem(const std::string &argument, bool withValue, QsxCtlItem &item, std::string &error)
 {
     std::string left = argument;
@@ -86,6 +118,69 @@ bool readItem(const std::string &argument, bool withValue, QsxCtlItem &item, std
     if (!readSyntax(left.substr(colon + 1), item.syntax)) {
         error = "unknown syntax code \"" + left.substr(colon + 1, 50) + "\"";
         return false;
+    }
+    if (!checkOid(item.oid, error))
+        return false;
+    // A tool sends what was typed or nothing: no saturated or defaulted values.
+    if (withValue && !KvCheckValueText(item.value, item.syntax, error)) {
+        error = "cannot set " + ShortText(item.oid) + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+// The passwords of a password file: "auth=..." and "priv=..." lines, blank
+// lines and "#" comments. The file must be a regular file of the user that
+// no one else can read or write. Messages never quote a line.
+bool readPasswordFile(const std::string &path, std::string &auth, std::string &priv, std::string &error)
+{
+    const std::string name = "password file \"" + ShortText(path) + "\"";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open the " + name;
+        return false;
+    }
+    struct stat info{};
+    std::string text;
+    constexpr off_t maxSize = 64 * 1024;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        error = "the " + name + " is not a regular file";
+    else if (info.st_uid != ::geteuid())
+        error = "the " + name + " belongs to another user";
+    else if (info.st_mode & (S_IRWXG | S_IRWXO))
+        error = "the " + name + " is open to other users; make it private with chmod 600";
+    else if (info.st_size > maxSize)
+        error = "the " + name + " is larger than 64 KiB";
+    if (error.empty()) {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() <= std::size_t(maxSize))
+            text.append(buffer, std::size_t(n));
+        if (n < 0)
+            error = "cannot read the " + name;
+    }
+    ::close(fd);
+    if (!error.empty())
+        return false;
+    std::size_t start = 0;
+    for (int line = 1; start < text.size(); ++line) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string entry = text.substr(start, end - start);
+        start = end + 1;
+        if (!entry.empty() && entry.back() == '\r')
+            entry.pop_back();
+        if (Trim(entry).empty() || Trim(entry)[0] == '#')
+            continue;
+        if (entry.rfind("auth=", 0) == 0) {
+            auth = entry.substr(5);
+        } else if (entry.rfind("priv=", 0) == 0) {
+            priv = entry.substr(5);
+        } else {
+            error = name + ", line " + std::to_string(line) + ": expected auth=PASSWORD or priv=PASSWORD";
+            return false;
+        }
     }
     return true;
 }
@@ -143,6 +238,9 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
     bool levelGiven = false;
     bool authGiven = false;
     bool privGiven = false;
+    bool authPasswordGiven = false;
+    bool privPasswordGiven = false;
+    std::string passwordFile;
     std::vector<std::string> positional;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -157,6 +255,21 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         }
         if (arg.size() < 2 || arg[0] != '-' || !positional.empty()) {
             positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--password-file" || arg.rfind("--password-file=", 0) == 0) {
+            if (arg.size() > 15) {
+                passwordFile = arg.substr(16);
+            } else if (i + 1 < args.size()) {
+                passwordFile = args[++i];
+            } else {
+                error = "option --password-file needs a value";
+                return false;
+            }
+            if (passwordFile.empty()) {
+                error = "option --password-file needs a file name";
+                return false;
+            }
             continue;
         }
         const char option = arg[1];
@@ -232,6 +345,7 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         }
         case 'A':
             security.authPassword = value;
+            authPasswordGiven = true;
             break;
         case 'x': {
             const std::string x = lower(value);
@@ -260,6 +374,7 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         }
         case 'X':
             security.privPassword = value;
+            privPasswordGiven = true;
             break;
         case 'n':
             options.settings.scope.contextName = value;
@@ -294,6 +409,22 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         }
     }
 
+    // Passwords kept off the command line: a private file, else the environment.
+    std::string fileAuth;
+    std::string filePriv;
+    if (!passwordFile.empty() && !readPasswordFile(passwordFile, fileAuth, filePriv, error))
+        return false;
+    auto fill = [](bool given, std::string &password, const std::string &fromFile, const char *variable) {
+        if (given)
+            return;
+        if (!fromFile.empty())
+            password = fromFile;
+        else if (const char *value = std::getenv(variable); value && *value)
+            password = value;
+    };
+    fill(authPasswordGiven, security.authPassword, fileAuth, "QSXCTL_AUTH_PASSWORD");
+    fill(privPasswordGiven, security.privPassword, filePriv, "QSXCTL_PRIV_PASSWORD");
+
     if (positional.size() < 2) {
         error = "AGENT and COMMAND are required";
         return false;
@@ -318,12 +449,6 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         error = "walk takes one OID:SYNTAX argument";
         return false;
     }
-    for (std::size_t i = 2; i < positional.size(); ++i) {
-        QsxCtlItem item;
-        if (!readItem(positional[i], options.command == "set", item, error))
-            return false;
-        options.items.push_back(item);
-    }
 
     if (security.version == KvSNMPVersion::V3) {
         security.securityModel = 3;
@@ -341,6 +466,12 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
             error = "SNMPv3 needs a user name (-u)";
             return false;
         }
+    }
+    for (std::size_t i = 2; i < positional.size(); ++i) {
+        QsxCtlItem item;
+        if (!readItem(positional[i], options.command == "set", item, error))
+            return false;
+        options.items.push_back(item);
     }
     return true;
 }
@@ -378,16 +509,32 @@ Options (net-snmp's conventions; a value may follow the letter directly):
   -l LEVEL         noAuthNoPriv, authNoPriv or authPriv (default: by the
                    passwords given)
   -a PROTOCOL      MD5, SHA, SHA-224, SHA-256, SHA-384, SHA-512 (default MD5)
-  -A PASSWORD      authentication password (8 characters at least)
+  -A PASSWORD      authentication password (8 characters at least); other
+                   local users can read it in the process list, so prefer
+                   --password-file or QSXCTL_AUTH_PASSWORD
   -x PROTOCOL      DES, 3DES, AES, AES-192, AES-256, AES-192-C, AES-256-C,
                    IDEA (default DES); 3DES and IDEA are not available with
                    this SNMP library and fail with "Unsupported PrivProtocol"
-  -X PASSWORD      privacy password (8 characters at least)
+  -X PASSWORD      privacy password (8 characters at least); visible to
+                   other local users like -A: prefer --password-file or
+                   QSXCTL_PRIV_PASSWORD
+  --password-file FILE
+                   read the passwords from FILE, lines "auth=PASSWORD" and
+                   "priv=PASSWORD" ("#" starts a comment line); FILE must be
+                   yours and private (chmod 600), else it is refused
   -n NAME          SNMPv3 context name
   -E ENGINEID      SNMPv3 context engine ID in hexadecimal
   -t SECONDS       time-out of each attempt (default 1)
   -r RETRIES       retries after a time-out (default 1)
   -h, --help       this text
+
+Environment:
+  QSXCTL_AUTH_PASSWORD, QSXCTL_PRIV_PASSWORD
+                   the passwords when neither -A/-X nor --password-file gives
+                   them (-A/-X come first, then the file)
+
+set refuses a value that cannot be sent as typed (out of the syntax's range,
+not in its form) with status 2 and sends nothing.
 
 Exit status: 0 success; 1 the request failed (the error text is printed on
 standard error, for example "(SNMPClass) SNMP request timed out!"); 2 bad

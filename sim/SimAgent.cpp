@@ -235,6 +235,8 @@ void SimAgent::handleSet(int mode, netsnmp_agent_request_info *info, netsnmp_req
         if (!m_txn.committed) {
             m_txn.committed = true;
             m_txn.undo = SimUndo();
+            if (m_commitHook)
+                m_commitHook();
         }
         break;
     case MODE_SET_UNDO:

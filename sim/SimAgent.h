@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // Registers the handler; returns an error text, empty on success.
     std::string registerHandlers();
 
+    // Called after every SET request that changed the MIB.
+    void setCommitHook(std::function<void()> hook) { m_commitHook = std::move(hook); }
+
     static int handle(netsnmp_mib_handler_s *handler, netsnmp_handler_registration_s *registration,
                       netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
@@ -31,6 +35,7 @@ private:
     void handleSet(int mode, netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
     SimMib &m_mib;
+    std::function<void()> m_commitHook;
 
     // The SET request in progress: its bindings in arrival order across the
     // handler calls of one phase, checked and applied as a whole.

@@ -1,10 +1,12 @@
 #include "SimMib.h"
 
+#include "SimFiles.h"
+#include "support/KvText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -264,23 +266,23 @@ SimValue simParseValue(SimType type, const std::string &text)
     switch (type) {
     case SimType::Integer:
         if (!parseSigned(text, value.integer) || value.integer < INT32_MIN || value.integer > INT32_MAX)
-            throw SimDataError("'" + text + "' is not a 32-bit integer");
+            throw SimDataError("'" + ShortText(text) + "' is not a 32-bit integer");
         break;
     case SimType::Counter32:
     case SimType::Gauge32:
     case SimType::TimeTicks:
         if (!parseUnsigned(text, value.unsignedValue) || value.unsignedValue > 0xFFFFFFFFull)
-            throw SimDataError("'" + text + "' is not an unsigned 32-bit number");
+            throw SimDataError("'" + ShortText(text) + "' is not an unsigned 32-bit number");
         break;
     case SimType::Counter64:
         if (!parseUnsigned(text, value.unsignedValue))
-            throw SimDataError("'" + text + "' is not an unsigned 64-bit number");
+            throw SimDataError("'" + ShortText(text) + "' is not an unsigned 64-bit number");
         break;
     case SimType::IpAddress: {
         auto oid = simParseOid(text);
         if (!oid || oid->size() != 4 || text[0] == '.'
             || std::any_of(oid->begin(), oid->end(), [](uint32_t v) { return v > 255; }))
-            throw SimDataError("'" + text + "' is not an IPv4 address");
+            throw SimDataError("'" + ShortText(text) + "' is not an IPv4 address");
         for (uint32_t v : *oid)
             value.bytes += static_cast<char>(v);
         break;
@@ -288,7 +290,7 @@ SimValue simParseValue(SimType type, const std::string &text)
     case SimType::ObjectId: {
         auto oid = simParseOid(text);
         if (!oid || oid->size() < 2)
-            throw SimDataError("'" + text + "' is not an object identifier");
+            throw SimDataError("'" + ShortText(text) + "' is not an object identifier");
         value.oid = *oid;
         break;
     }
@@ -332,16 +334,16 @@ SimValue simParseValue(SimType type, const std::string &text)
             }
         } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
             if (text.size() % 2 != 0)
-                throw SimDataError("hexadecimal string '" + text + "' has an odd number of digits");
+                throw SimDataError("hexadecimal string '" + ShortText(text) + "' has an odd number of digits");
             for (size_t i = 2; i < text.size(); i += 2) {
                 const int hi = hexDigit(text[i]);
                 const int lo = hexDigit(text[i + 1]);
                 if (hi < 0 || lo < 0)
-                    throw SimDataError("'" + text + "' is not a hexadecimal string");
+                    throw SimDataError("'" + ShortText(text) + "' is not a hexadecimal string");
                 value.bytes += static_cast<char>(hi * 16 + lo);
             }
         } else {
-            throw SimDataError("string value '" + text + "' must be \"quoted\" or 0x-hexadecimal");
+            throw SimDataError("string value '" + ShortText(text) + "' must be \"quoted\" or 0x-hexadecimal");
         }
         if (value.bytes.size() > kMaxOctetString)
             throw SimDataError("string longer than 65535 octets");
@@ -485,14 +487,11 @@ void SimMib::loadPath(const std::string &path)
             loadPath(file.string());
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw SimDataError(path + ": cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw SimDataError(path + ": cannot read the file");
-    loadText(text.str(), path);
+    std::string text;
+    std::string error;
+    if (!simReadFile(path, "file", text, error))
+        throw SimDataError(path + ": " + error);
+    loadText(text, path);
 }
 
 void SimMib::loadText(const std::string &text, const std::string &name)
@@ -534,7 +533,7 @@ void SimMib::processLine(const std::vector<std::string> &tokens)
     else if (keyword == "clear")
         clearLine(tokens);
     else
-        throw SimDataError("unknown keyword '" + keyword + "' (expected scalar, table, column, row, set or clear)");
+        throw SimDataError("unknown keyword '" + ShortText(keyword) + "' (expected scalar, table, column, row, set or clear)");
 }
 
 namespace {
@@ -543,7 +542,7 @@ SimOid requireOid(const std::string &text, const char *what)
 {
     auto oid = simParseOid(text);
     if (!oid || oid->size() < 2)
-        throw SimDataError(std::string("'") + text + "' is not a valid " + what);
+        throw SimDataError(std::string("'") + ShortText(text) + "' is not a valid " + what);
     return *oid;
 }
 
@@ -552,7 +551,7 @@ void requireServed(const SimOid &oid)
     for (const auto &root : servedRoots())
         if (simOidStartsWith(oid, root) && oid.size() > root.size())
             return;
-    throw SimDataError(simOidText(oid) + " lies outside the served subtrees");
+    throw SimDataError(ShortText(simOidText(oid)) + " lies outside the served subtrees");
 }
 
 } // namespace
@@ -567,7 +566,7 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
             long long hi = 0;
             if (dots == std::string::npos || !parseSigned(value.substr(0, dots), lo)
                 || !parseSigned(value.substr(dots + 2), hi) || lo > hi)
-                throw SimDataError("bad range '" + value + "' (expected LOW..HIGH)");
+                throw SimDataError("bad range '" + ShortText(value) + "' (expected LOW..HIGH)");
             if (def.type == SimType::OctetString || def.type == SimType::IpAddress || def.type == SimType::ObjectId)
                 throw SimDataError("range= applies to numbers only");
             def.range = {lo, hi};
@@ -579,7 +578,7 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
                 ? parseUnsigned(value, lo) && (hi = lo, true)
                 : parseUnsigned(value.substr(0, dots), lo) && parseUnsigned(value.substr(dots + 2), hi);
             if (!ok || lo > hi || hi > kMaxOctetString)
-                throw SimDataError("bad size '" + value + "' (expected N or LOW..HIGH, at most 65535)");
+                throw SimDataError("bad size '" + ShortText(value) + "' (expected N or LOW..HIGH, at most 65535)");
             if (def.type != SimType::OctetString)
                 throw SimDataError("size= applies to strings only");
             def.size = {lo, hi};
@@ -591,7 +590,7 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
             while (std::getline(list, item, ',')) {
                 long long v = 0;
                 if (!parseSigned(item, v))
-                    throw SimDataError("bad enumeration value '" + item + "'");
+                    throw SimDataError("bad enumeration value '" + ShortText(item) + "'");
                 def.enums.push_back(v);
             }
             if (def.enums.empty())
@@ -601,7 +600,7 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
         } else if (key == "index") {
             long long part = 0;
             if (!parseSigned(value, part) || part < 1 || part > 16)
-                throw SimDataError("bad index component '" + value + "'");
+                throw SimDataError("bad index component '" + ShortText(value) + "'");
             def.indexPart = static_cast<int>(part);
         } else if (key == "uptime" && value.empty() && tokens[i] == "uptime") {
             if (def.type != SimType::TimeTicks)
@@ -612,7 +611,7 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
             const auto colon = value.find(':');
             SimAction action;
             if (colon == std::string::npos || !parseSigned(value.substr(0, colon), action.value))
-                throw SimDataError("bad action '" + value + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
+                throw SimDataError("bad action '" + ShortText(value) + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
             const std::string rest = value.substr(colon + 1);
             if (rest == "restart") {
                 action.kind = "restart";
@@ -620,13 +619,13 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
                 action.kind = "clear";
                 action.target = requireOid(rest.substr(6), "table entry");
                 if (!tableByEntry(action.target))
-                    throw SimDataError("action clears an undeclared table " + simOidText(action.target));
+                    throw SimDataError("action clears an undeclared table " + ShortText(simOidText(action.target)));
             } else {
-                throw SimDataError("bad action '" + value + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
+                throw SimDataError("bad action '" + ShortText(value) + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
             }
             def.actions.push_back(action);
         } else {
-            throw SimDataError("unknown attribute '" + tokens[i] + "'");
+            throw SimDataError("unknown attribute '" + ShortText(tokens[i]) + "'");
         }
     }
     if (def.defaultValue && simCheckValue(def, *def.defaultValue) != SimNoError)
@@ -643,26 +642,26 @@ void SimMib::declareScalar(const std::vector<std::string> &tokens)
     bool display = false;
     auto type = simParseType(tokens[2], &display);
     if (!type)
-        throw SimDataError("unknown type '" + tokens[2] + "'");
+        throw SimDataError("unknown type '" + ShortText(tokens[2]) + "'");
     def->type = *type;
     if (display)
         def->size = std::make_pair<size_t, size_t>(0, 255);
     auto access = parseAccess(tokens[3]);
     if (!access || *access == SimAccess::ReadCreate)
-        throw SimDataError("bad access '" + tokens[3] + "' for a scalar (expected na, ro or rw)");
+        throw SimDataError("bad access '" + ShortText(tokens[3]) + "' for a scalar (expected na, ro or rw)");
     def->access = *access;
     parseAttributes(*def, tokens, 4, tokens.size() - 1);
     if (def->indexPart)
         throw SimDataError("index= applies to table columns only");
     for (const auto &[oid, other] : m_scalars)
         if (simOidStartsWith(oid, def->oid) || simOidStartsWith(def->oid, oid))
-            throw SimDataError("scalar " + simOidText(def->oid) + " overlaps " + simOidText(oid));
+            throw SimDataError("scalar " + ShortText(simOidText(def->oid)) + " overlaps " + ShortText(simOidText(oid)));
     for (const auto &[entry, table] : m_tables)
         if (simOidStartsWith(entry, def->oid) || simOidStartsWith(def->oid, entry))
-            throw SimDataError("scalar " + simOidText(def->oid) + " overlaps table " + simOidText(entry));
+            throw SimDataError("scalar " + ShortText(simOidText(def->oid)) + " overlaps table " + ShortText(simOidText(entry)));
     SimValue value = simParseValue(def->type, tokens.back());
     if (const int error = simCheckValue(*def, value))
-        throw SimDataError("value " + tokens.back() + " does not fit the object ("
+        throw SimDataError("value " + ShortText(tokens.back()) + " does not fit the object ("
                            + (error == SimWrongLength ? std::string("wrong length") : std::string("wrong value")) + ")");
     SimCell cell{def.get(), value};
     m_cells[def->oid] = cell;
@@ -684,20 +683,20 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
             while (std::getline(list, item, ',')) {
                 auto kind = parseIndexKind(item);
                 if (!kind)
-                    throw SimDataError("unknown index kind '" + item + "' (expected integer, ipaddress, string or mac)");
+                    throw SimDataError("unknown index kind '" + ShortText(item) + "' (expected integer, ipaddress, string or mac)");
                 table->indexKinds.push_back(*kind);
             }
         } else if (key == "status") {
             long long column = 0;
             if (!parseSigned(value, column) || column < 1 || column > 0xFFFFFFFFll)
-                throw SimDataError("bad status column '" + value + "'");
+                throw SimDataError("bad status column '" + ShortText(value) + "'");
             table->statusColumn = static_cast<uint32_t>(column);
         } else if (tokens[i] == "creatable") {
             table->creatable = true;
         } else if (tokens[i] == "volatile") {
             table->persistent = false;
         } else {
-            throw SimDataError("unknown table attribute '" + tokens[i] + "'");
+            throw SimDataError("unknown table attribute '" + ShortText(tokens[i]) + "'");
         }
     }
     if (table->indexKinds.empty())
@@ -706,10 +705,10 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
         throw SimDataError("a creatable table needs status=COLUMN");
     for (const auto &[oid, other] : m_scalars)
         if (simOidStartsWith(oid, table->entry) || simOidStartsWith(table->entry, oid))
-            throw SimDataError("table " + simOidText(table->entry) + " overlaps scalar " + simOidText(oid));
+            throw SimDataError("table " + ShortText(simOidText(table->entry)) + " overlaps scalar " + ShortText(simOidText(oid)));
     for (const auto &[entry, other] : m_tables)
         if (simOidStartsWith(entry, table->entry) || simOidStartsWith(table->entry, entry))
-            throw SimDataError("table " + simOidText(table->entry) + " overlaps table " + simOidText(entry));
+            throw SimDataError("table " + ShortText(simOidText(table->entry)) + " overlaps table " + ShortText(simOidText(entry)));
     m_tables[table->entry] = std::move(table);
 }
 
@@ -722,7 +721,7 @@ void SimMib::declareColumn(const std::vector<std::string> &tokens)
     SimOid entry(def->oid.begin(), def->oid.end() - 1);
     SimTable *table = tableByEntry(entry);
     if (!table)
-        throw SimDataError("column of an undeclared table " + simOidText(entry));
+        throw SimDataError("column of an undeclared table " + ShortText(simOidText(entry)));
     if (!table->rows.empty())
         throw SimDataError("columns must be declared before the table's rows");
     const uint32_t column = def->oid.back();
@@ -731,13 +730,13 @@ void SimMib::declareColumn(const std::vector<std::string> &tokens)
     bool display = false;
     auto type = simParseType(tokens[2], &display);
     if (!type)
-        throw SimDataError("unknown type '" + tokens[2] + "'");
+        throw SimDataError("unknown type '" + ShortText(tokens[2]) + "'");
     def->type = *type;
     if (display)
         def->size = std::make_pair<size_t, size_t>(0, 255);
     auto access = parseAccess(tokens[3]);
     if (!access)
-        throw SimDataError("bad access '" + tokens[3] + "' (expected na, ro, rw or rc)");
+        throw SimDataError("bad access '" + ShortText(tokens[3]) + "' (expected na, ro, rw or rc)");
     def->access = *access;
     parseAttributes(*def, tokens, 4, tokens.size());
     if (def->uptime || !def->actions.empty())
@@ -801,14 +800,14 @@ void SimMib::addRowLine(const std::vector<std::string> &tokens)
         throw SimDataError("expected: row ENTRY-OID INDEX VALUE...");
     SimTable *table = tableByEntry(requireOid(tokens[1], "table entry"));
     if (!table)
-        throw SimDataError("row of an undeclared table " + tokens[1]);
+        throw SimDataError("row of an undeclared table " + ShortText(tokens[1]));
     if (table->statusColumn && !table->columns.count(table->statusColumn))
         throw SimDataError("the row-status column " + std::to_string(table->statusColumn) + " is not declared");
     auto index = simParseOid(tokens[2]);
     if (!index || !indexValid(*table, *index))
-        throw SimDataError("index '" + tokens[2] + "' does not match the table's index");
+        throw SimDataError("index '" + ShortText(tokens[2]) + "' does not match the table's index");
     if (table->rows.count(*index))
-        throw SimDataError("row " + tokens[2] + " given twice");
+        throw SimDataError("row " + ShortText(tokens[2]) + " given twice");
     std::vector<uint32_t> valueColumns;
     for (uint32_t column : table->columnOrder)
         if (!table->columns[column]->indexPart)
@@ -831,7 +830,7 @@ void SimMib::addRowLine(const std::vector<std::string> &tokens)
         }
         SimValue value = simParseValue(def->type, text);
         if (simCheckValue(*def, value) != SimNoError)
-            throw SimDataError("value " + text + " does not fit column " + std::to_string(valueColumns[i]));
+            throw SimDataError("value " + ShortText(text) + " does not fit column " + std::to_string(valueColumns[i]));
         if (valueColumns[i] == table->statusColumn
             && value.integer != SimActive && value.integer != SimNotInService && value.integer != SimNotReady)
             throw SimDataError("a stored row status is 1 (active), 2 (notInService) or 3 (notReady)");
@@ -854,10 +853,10 @@ void SimMib::setLine(const std::vector<std::string> &tokens)
     const SimOid oid = requireOid(tokens[1], "object identifier");
     auto it = m_cells.find(oid);
     if (it == m_cells.end())
-        throw SimDataError("set of an unknown instance " + tokens[1]);
+        throw SimDataError("set of an unknown instance " + ShortText(tokens[1]));
     SimValue value = simParseValue(it->second.def->type, tokens[2]);
     if (simCheckValue(*it->second.def, value) != SimNoError)
-        throw SimDataError("value " + tokens[2] + " does not fit the object");
+        throw SimDataError("value " + ShortText(tokens[2]) + " does not fit the object");
     it->second.value = value;
 }
 
@@ -867,7 +866,7 @@ void SimMib::clearLine(const std::vector<std::string> &tokens)
         throw SimDataError("expected: clear ENTRY-OID");
     SimTable *table = tableByEntry(requireOid(tokens[1], "table entry"));
     if (!table)
-        throw SimDataError("clear of an undeclared table " + tokens[1]);
+        throw SimDataError("clear of an undeclared table " + ShortText(tokens[1]));
     const std::set<SimOid> rows = table->rows;
     for (const auto &index : rows)
         destroyRow(*table, index, nullptr);

@@ -1,9 +1,11 @@
 #include "SimOptions.h"
 
+#include "SimFiles.h"
+#include "support/KvText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -105,7 +107,7 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
         SimUser user = simParseUser(value);
         auto same = [&](const SimUser &other) { return other.name == user.name; };
         if (std::any_of(options.users.begin(), options.users.end(), same))
-            throw SimOptionError("--user " + user.name + " given twice");
+            throw SimOptionError("--user " + ShortText(user.name) + " given twice");
         options.users.push_back(user);
     } else if (name == "no-default-users") {
         options.defaultUsers = false;
@@ -143,9 +145,11 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
 
 void applyConfigFile(SimOptions &options, const std::string &path)
 {
-    std::ifstream in(path);
-    if (!in)
-        throw SimOptionError(path + ": cannot open the configuration file");
+    std::string text;
+    std::string error;
+    if (!simReadFile(path, "configuration file", text, error))
+        throw SimOptionError(path + ": " + error);
+    std::istringstream in(text);
     const std::string baseDir = std::filesystem::path(path).parent_path().string();
     std::string line;
     int lineNumber = 0;
@@ -163,17 +167,15 @@ void applyConfigFile(SimOptions &options, const std::string &path)
         try {
             const OptionSpec *known = findOption(name);
             if (!known || name == "help")
-                throw SimOptionError("unknown setting '" + name + "'");
+                throw SimOptionError("unknown setting '" + ShortText(name) + "'");
             if (known->takesValue == value.empty() || !extra.empty())
-                throw SimOptionError(known->takesValue ? "'" + name + "' needs exactly one value"
-                                                      : "'" + name + "' takes no value");
+                throw SimOptionError(known->takesValue ? "'" + ShortText(name) + "' needs exactly one value"
+                                                      : "'" + ShortText(name) + "' takes no value");
             applyOption(options, name, value, baseDir.empty() ? "." : baseDir, true);
         } catch (const SimOptionError &error) {
             throw SimOptionError(path + ":" + std::to_string(lineNumber) + ": " + error.what());
         }
     }
-    if (in.bad())
-        throw SimOptionError(path + ": cannot read the configuration file");
 }
 
 } // namespace
@@ -215,7 +217,7 @@ SimUser simParseUser(const std::string &text)
         if (user.authProtocol == "SHA1" || user.authProtocol == "SHA-1")
             user.authProtocol = "SHA";
         if (user.authProtocol != "MD5" && user.authProtocol != "SHA")
-            throw SimOptionError("unsupported authentication protocol " + parts[1] + " (MD5 or SHA)");
+            throw SimOptionError("unsupported authentication protocol " + ShortText(parts[1]) + " (MD5 or SHA)");
         checkPassword(parts[2]);
         user.authPassword = parts[2];
     }
@@ -224,7 +226,7 @@ SimUser simParseUser(const std::string &text)
         if (user.privProtocol == "AES128" || user.privProtocol == "AES-128")
             user.privProtocol = "AES";
         if (user.privProtocol != "DES" && user.privProtocol != "AES")
-            throw SimOptionError("unsupported privacy protocol " + parts[3] + " (DES or AES)");
+            throw SimOptionError("unsupported privacy protocol " + ShortText(parts[3]) + " (DES or AES)");
         checkPassword(parts[4]);
         user.privPassword = parts[4];
     }
@@ -237,7 +239,7 @@ SimOptions simParseOptions(const std::vector<std::string> &arguments)
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string &argument = arguments[i];
         if (argument.rfind("--", 0) != 0)
-            throw SimOptionError("unexpected argument '" + argument + "' (see --help)");
+            throw SimOptionError("unexpected argument '" + ShortText(argument) + "' (see --help)");
         std::string name = argument.substr(2);
         std::string value;
         bool hasValue = false;
@@ -248,13 +250,13 @@ SimOptions simParseOptions(const std::vector<std::string> &arguments)
         }
         const OptionSpec *known = findOption(name);
         if (!known)
-            throw SimOptionError("unknown option --" + name + " (see --help)");
+            throw SimOptionError("unknown option --" + ShortText(name) + " (see --help)");
         if (known->takesValue && !hasValue) {
             if (i + 1 >= arguments.size())
-                throw SimOptionError("--" + name + " needs a value");
+                throw SimOptionError("--" + ShortText(name) + " needs a value");
             value = arguments[++i];
         } else if (!known->takesValue && hasValue) {
-            throw SimOptionError("--" + name + " takes no value");
+            throw SimOptionError("--" + ShortText(name) + " takes no value");
         }
         applyOption(options, name, value, {}, false);
     }
@@ -284,9 +286,10 @@ Options (each also accepted as --NAME=VALUE):
                          name order; repeatable (default: the repository's
                          sim/data directory). A malformed line stops the start
                          with FILE:LINE: reason.
-  --state FILE           load FILE at start when it exists and save the writable
-                         state to it on exit (written atomically). This is the
-                         only file the simulator writes.
+  --state FILE           load FILE at start when it exists and keep the writable
+                         state saved in it: about half a second after every
+                         SET and on exit, written atomically. This is the only
+                         file the simulator writes.
   --read-community S     SNMPv1/v2c read community (default "tarnup").
   --write-community S    SNMPv1/v2c write community (default "kelvoss").
   --user USER            SNMPv3 user with read-write access; repeatable. USER is
@@ -316,6 +319,7 @@ Built-in SNMPv3 test users (simulator credentials only, not the module's):
   simauth  SHA "qsxsim-auth"                    (authNoPriv)
 
 Stop it with Ctrl+C or SIGTERM; it saves the state file (when given) first.
+Data, state and configuration files are regular files of at most 64 MiB.
 Example:
   qsx-sim --port 1161 &
   snmpget -v2c -c tarnup 127.0.0.1:1161 1.3.6.1.2.1.1.1.0

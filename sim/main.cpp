@@ -19,6 +19,7 @@
 #include <string>
 
 #include "SimAgent.h"
+#include "SimFiles.h"
 #include "SimMib.h"
 #include "SimOptions.h"
 #include "SimPorts.h"
@@ -66,41 +67,64 @@ private:
     std::string m_path;
 };
 
-bool saveState(const SimMib &mib, const std::string &path, std::string &error)
+// Keeps the state file in step with the MIB: every committed SET is on disk
+// within kDelay, and a burst of SETs becomes one write.
+class StateSaver
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (dir / (target.filename().string() + ".tmp-XXXXXX")).string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) {
-        error = "cannot create a temporary file beside " + path;
-        return false;
+public:
+    StateSaver(const SimMib &mib, std::string path)
+        : m_mib(mib), m_path(std::move(path))
+    {
     }
-    const std::string text = mib.stateText();
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0)
-            break;
-        written += static_cast<size_t>(n);
+    ~StateSaver()
+    {
+        cancel();
     }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    std::error_code ec;
-    if (!ok) {
-        fs::remove(pattern, ec);
-        error = "cannot write " + pattern;
-        return false;
+
+    void changed()
+    {
+        if (m_alarm)
+            return;
+        m_alarm = snmp_alarm_register_hr(kDelay, 0, &StateSaver::due, this);
+        if (!m_alarm)
+            save();
     }
-    fs::rename(pattern, target, ec);
-    if (ec) {
-        fs::remove(pattern, ec);
-        error = "cannot replace " + path + ": " + ec.message();
-        return false;
+
+    // Saves at once (at exit); false when the file cannot be written.
+    bool save()
+    {
+        cancel();
+        std::string error;
+        const bool ok = simSaveFile(m_path, m_mib.stateText(), error);
+        // One message per run of failures, not one per SET.
+        if (!ok && !m_failing)
+            std::cerr << "qsx-sim: " << error << std::endl;
+        m_failing = !ok;
+        return ok;
     }
-    return true;
-}
+
+private:
+    static constexpr timeval kDelay{0, 500000};
+
+    static void due(unsigned int, void *data)
+    {
+        auto *self = static_cast<StateSaver *>(data);
+        self->m_alarm = 0; // a one-shot alarm is gone once it fires
+        self->save();
+    }
+
+    void cancel()
+    {
+        if (m_alarm)
+            snmp_alarm_unregister(m_alarm);
+        m_alarm = 0;
+    }
+
+    const SimMib &m_mib;
+    std::string m_path;
+    unsigned int m_alarm = 0;
+    bool m_failing = false;
+};
 
 void remember(const std::string &line)
 {
@@ -146,8 +170,12 @@ int main(int argc, char **argv)
             std::error_code ec;
             if (std::filesystem::is_directory(options.statePath, ec))
                 throw SimDataError(options.statePath + ": the state file is a directory");
+            simRemoveStaleTemporaries(options.statePath);
             if (std::filesystem::exists(options.statePath, ec))
                 mib->loadPath(options.statePath);
+            // Refuse now what would fail with the first save.
+            if (std::string error; !simCheckSavable(options.statePath, error))
+                throw SimDataError(error);
         }
     } catch (const SimDataError &error) {
         std::cerr << "qsx-sim: " << error.what() << "\n";
@@ -186,6 +214,11 @@ int main(int argc, char **argv)
     if (const std::string error = agent.registerHandlers(); !error.empty()) {
         std::cerr << "qsx-sim: " << error << "\n";
         return 1;
+    }
+    std::unique_ptr<StateSaver> saver;
+    if (!options.statePath.empty()) {
+        saver = std::make_unique<StateSaver>(*mib, options.statePath);
+        agent.setCommitHook([&saver]() { saver->changed(); });
     }
 
     if (!options.engineId.empty())
@@ -253,14 +286,8 @@ int main(int argc, char **argv)
     while (!g_stop)
         agent_check_and_process(1);
 
-    int status = 0;
-    if (!options.statePath.empty()) {
-        std::string error;
-        if (!saveState(*mib, options.statePath, error)) {
-            std::cerr << "qsx-sim: " << error << "\n";
-            status = 1;
-        }
-    }
+    const int status = saver && !saver->save() ? 1 : 0;
+    saver.reset();
     snmp_shutdown("qsx-sim");
     return status;
 }

@@ -44,7 +44,8 @@ std::string KvIni::Lookup(const std::string &content, const std::string &section
     const std::string wantedSection = Trim(section);
     const std::string wantedKey = Trim(key);
     bool inSection = false;
-    std::size_t start = 0;
+    // A UTF-8 byte-order mark (as some editors write) is not part of the first line.
+    std::size_t start = content.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     while (start < content.size()) {
         std::size_t end = content.find('\n', start);
         if (end == std::string::npos)

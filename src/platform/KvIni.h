@@ -8,7 +8,7 @@
 // values lose leading and trailing blanks and one pair of enclosing quotes,
 // and a value is at most 4095 characters long. The file is read afresh on
 // every call (its first MaxFileSize bytes); a missing or unreadable file
-// reads like an empty one.
+// reads like an empty one. A leading UTF-8 byte-order mark is skipped.
 class KvIni
 {
 public:

@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void RaiseConversion(const std::string &text)
 {
-    throw KvException("'" + text + "' is not a valid integer value");
+    throw KvException("'" + ShortText(text) + "' is not a valid integer value");
 }
 
 // The value of a level or protocol counted from 0 in the file, counted from 1
@@ -150,14 +150,22 @@ void ReadPerDeviceFile(const std::string &path, KvConnectionSettings &settings, 
     const KvIni ini(path);
     KvSNMPSecurity &security = settings.security;
     auto read = [&](const char *key) { return ini.ReadString(KvPerDeviceSection, key, ""); };
+    // An integer value; a bad one is reported with its key and file.
+    auto number = [&](const char *key, const std::string &text, int32_t (*convert)(const std::string &)) {
+        try {
+            return convert(text);
+        } catch (const KvException &e) {
+            throw KvException(std::string(e.what()) + " (" + key + " in " + path + ")");
+        }
+    };
 
     std::string v = read("AgentPort");
-    settings.device.port = ToPort(KvStrToInt(v));
+    settings.device.port = ToPort(number("AgentPort", v, KvStrToInt));
     texts.port = std::to_string(settings.device.port);
 
     v = read("Version");
     texts.version = v;
-    security.version = ToByte(KvStrToInt(v));
+    security.version = ToByte(number("Version", v, KvStrToInt));
 
     v = read("ContextName");
     if (!v.empty()) {
@@ -170,12 +178,12 @@ void ReadPerDeviceFile(const std::string &path, KvConnectionSettings &settings, 
     texts.contextEngineID = v;
 
     v = read("SecurityModel");
-    security.securityModel = KvStrToInt(v);
+    security.securityModel = number("SecurityModel", v, KvStrToInt);
     texts.securityModel = std::to_string(security.securityModel);
 
     v = read("SecurityLevel");
     if (v != "0") {
-        security.securityLevel = CountedFromOne(v);
+        security.securityLevel = number("SecurityLevel", v, CountedFromOne);
         texts.securityLevel = std::to_string(security.securityLevel);
     }
 
@@ -185,13 +193,13 @@ void ReadPerDeviceFile(const std::string &path, KvConnectionSettings &settings, 
 
     v = read("AuthProtocol");
     if (v != "0") {
-        security.authProtocol = CountedFromOne(v);
+        security.authProtocol = number("AuthProtocol", v, CountedFromOne);
         texts.authProtocol = std::to_string(security.authProtocol);
     }
 
     v = read("PrivProtocol");
     if (v != "0") {
-        security.privProtocol = CountedFromOne(v);
+        security.privProtocol = number("PrivProtocol", v, CountedFromOne);
         texts.privProtocol = std::to_string(security.privProtocol);
     }
 

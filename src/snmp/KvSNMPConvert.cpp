@@ -7,6 +7,7 @@
 #include "support/KvText.h"
 
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -515,6 +516,227 @@ KvSNMPValue EncodeText(uint32_t syntax, const std::string &text, const KvOptionL
 KvSNMPValue EncodeValue(const KvSNMPVarRow &row)
 {
     return EncodeText(row.syntax, row.value, row.options);
+}
+
+namespace {
+
+// Whole text a decimal integer with an optional sign, no blanks, whose
+// magnitude fits 64 bits.
+bool strictInteger(const std::string &text, bool &negative, uint64_t &magnitude)
+{
+    std::size_t k = 0;
+    negative = false;
+    magnitude = 0;
+    if (k < text.size() && (text[k] == '+' || text[k] == '-'))
+        negative = text[k++] == '-';
+    if (k == text.size())
+        return false;
+    for (; k < text.size(); ++k) {
+        if (text[k] < '0' || text[k] > '9')
+            return false;
+        const uint64_t digit = static_cast<uint64_t>(text[k] - '0');
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    return true;
+}
+
+bool strictRange(const std::string &text, int64_t low, uint64_t high)
+{
+    bool negative = false;
+    uint64_t magnitude = 0;
+    if (!strictInteger(text, negative, magnitude))
+        return false;
+    if (negative)
+        return magnitude <= (low < 0 ? static_cast<uint64_t>(-(low + 1)) + 1 : 0);
+    return magnitude <= high;
+}
+
+// Two hexadecimal digits per octet, blanks between them allowed; also the
+// IPv6 form with a zone ("%" after 32 digits).
+bool strictHex(const std::string &text)
+{
+    std::string digits;
+    for (char c : text) {
+        if (isBlank(c))
+            continue;
+        if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '%')
+            return false;
+        digits += c;
+    }
+    const std::size_t percent = digits.find('%');
+    if (percent == std::string::npos)
+        return digits.size() % 2 == 0;
+    return percent == 32 && digits.size() >= 35 && digits.size() <= 37 && (digits.size() - 33) % 2 == 0
+        && digits.find('%', 33) == std::string::npos;
+}
+
+// [D day |D days, ]H:MM:SS.hh with MM and SS below 60, as TimeTicksText
+// writes it, up to 2^32-1 hundredths.
+bool strictTimeTicks(const std::string &text)
+{
+    std::size_t k = 0;
+    auto number = [&](std::size_t min, std::size_t max, uint64_t &value) {
+        const std::size_t start = k;
+        value = 0;
+        while (k < text.size() && text[k] >= '0' && text[k] <= '9') {
+            if (k - start == max)
+                return false;
+            value = value * 10 + static_cast<uint64_t>(text[k++] - '0');
+        }
+        return k - start >= min;
+    };
+    auto literal = [&](const char *word) {
+        const std::size_t n = std::strlen(word);
+        if (text.compare(k, n, word) != 0)
+            return false;
+        k += n;
+        return true;
+    };
+    uint64_t days = 0, hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+    if (!number(1, 10, hours))
+        return false;
+    if (literal(" ")) {
+        days = hours;
+        if (!(literal("days, ") || literal("day ")) || !number(1, 10, hours))
+            return false;
+    }
+    if (!literal(":") || !number(2, 2, minutes) || !literal(":") || !number(2, 2, seconds) || !literal(".")
+        || !number(2, 2, hundredths) || k != text.size() || minutes > 59 || seconds > 59)
+        return false;
+    const uint64_t total = days * 8640000 + hours * 360000 + minutes * 6000 + seconds * 100 + hundredths;
+    return total <= 0xFFFFFFFFu && ReadTimeTicksText(text) == total;
+}
+
+// y-m-d,h:m:s.d[,+h:m|,-h:m] with every field in its range (RFC 2579).
+bool strictDateTime(const std::string &text)
+{
+    static const char *const separators[] = {"-", "-", ",", ":", ":", ".", ",", ":", nullptr};
+    static const uint32_t highs[] = {65535, 12, 31, 23, 59, 60, 9, 13, 59};
+    static const uint32_t lows[] = {0, 1, 1, 0, 0, 0, 0, 0, 0};
+    std::size_t k = 0;
+    for (int field = 0; field < 9; ++field) {
+        if (field == 7) {
+            if (k == text.size())
+                return true; // no offset
+            if (text[k] != '+' && text[k] != '-')
+                return false;
+            ++k;
+        }
+        const std::size_t start = k;
+        uint64_t value = 0;
+        while (k < text.size() && k - start < 5 && text[k] >= '0' && text[k] <= '9')
+            value = value * 10 + static_cast<uint64_t>(text[k++] - '0');
+        if (k == start || value < lows[field] || value > highs[field])
+            return false;
+        if (field == 8)
+            return k == text.size();
+        if (field == 6 && k == text.size())
+            return true;
+        if (text.compare(k, 1, separators[field]) != 0)
+            return false;
+        ++k;
+    }
+    return false;
+}
+
+bool strictDouble(const std::string &text)
+{
+    double value = 0;
+    const char *first = text.data();
+    const char *last = text.data() + text.size();
+    if (first != last && *first == '-')
+        ++first;
+    if (first == last || *first == '-' || *first == '+')
+        return false;
+    const auto result = std::from_chars(first, last, value);
+    return result.ec == std::errc() && result.ptr == last;
+}
+
+} // namespace
+
+bool KvCheckValueText(const std::string &text, uint32_t syntax, std::string &why,
+                      const KvOptionList *options)
+{
+    const std::string t = mapped(options, text);
+    why.clear();
+    if (t == KvNullText)
+        return true;
+    bool ok = false;
+    std::string form;
+    switch (syntax) {
+    case 1:
+        ok = t == "true" || t == "false";
+        form = "a boolean (true or false)";
+        break;
+    case 2:
+        ok = strictRange(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        form = "an INTEGER from -2147483648 to 2147483647";
+        break;
+    case 3: case 4: case 68: case 73: case 77: case 78:
+        ok = strictHex(t);
+        form = "hexadecimal text (two digits 0-9, A-F per octet)";
+        break;
+    case 5:
+        ok = t.empty();
+        form = "a NULL value (an empty text)";
+        break;
+    case 6: {
+        std::vector<uint32_t> components;
+        ok = parseDotted(t, components, kMaxOidComponents) && components.size() >= 2;
+        form = "an OBJECT IDENTIFIER (2 to 128 numbers from 0 to 4294967295, dotted)";
+        break;
+    }
+    case 64: case 69: {
+        std::vector<uint8_t> octets;
+        ok = t == Trim(t) && parseQuad(t, octets);
+        form = "an IpAddress (four numbers from 0 to 255, dotted)";
+        break;
+    }
+    case 65: case 66: case 71:
+        ok = strictRange(t, 0, 0xFFFFFFFFu);
+        form = std::string(syntax == 65 ? "a Counter32" : syntax == 66 ? "a Gauge32" : "an Unsigned32")
+            + " from 0 to 4294967295";
+        break;
+    case 67:
+        ok = strictTimeTicks(t);
+        form = "TimeTicks from 0:00:00.00 to " + TimeTicksText(0xFFFFFFFFu)
+            + " (H:MM:SS.hh, \"1 day H:MM:SS.hh\" or \"D days, H:MM:SS.hh\")";
+        break;
+    case 70:
+        ok = strictRange(t, 0, std::numeric_limits<uint64_t>::max());
+        form = "a Counter64 from 0 to 18446744073709551615";
+        break;
+    case 72:
+        ok = strictDouble(t);
+        form = "a number (for example 3.25 or -1e3)";
+        break;
+    case 74:
+        ok = strictDateTime(t);
+        form = "a DateAndTime (year-month-day,hour:minutes:seconds.deciseconds[,+hours:minutes])";
+        break;
+    case 75: {
+        double dayCount = 0;
+        ok = TextToDayCount(t, dayCount) && std::isfinite(dayCount);
+        form = "a date (yyyy/mm/dd hh:nn:ss)";
+        break;
+    }
+    case 76:
+        return true;
+    case 81: {
+        std::vector<uint8_t> octets;
+        ok = t.size() >= 32 ? strictHex(t) : (t == Trim(t) && parseQuad(t, octets));
+        form = "an Internet address (an IPv4 address or hexadecimal text of 16 octets)";
+        break;
+    }
+    default:
+        why = "syntax " + std::to_string(syntax) + " has no value that can be written";
+        return false;
+    }
+    if (!ok)
+        why = "'" + ShortText(text) + "' is not " + form;
+    return ok;
 }
 
 // ---- Conversion 3 ---------------------------------------------------------------

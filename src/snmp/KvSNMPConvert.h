@@ -80,6 +80,16 @@ KvSNMPValue EncodeText(uint32_t syntax, const std::string &text,
                        const KvOptionList *options = nullptr);
 KvSNMPValue EncodeValue(const KvSNMPVarRow &row);
 
+// Strict check of a value text typed for a write, for tools that must send a
+// value exactly as typed instead of saturating it like the edit fields: true
+// when EncodeText sends the value the text names. Otherwise false and why, a
+// message that quotes the text (cut to 80 characters) and names the form and
+// range of the syntax, for example "'4294967301' is not an INTEGER from
+// -2147483648 to 2147483647". The label of options is mapped to its number
+// first; "(NULL)" passes for every syntax. Never raises.
+bool KvCheckValueText(const std::string &text, uint32_t syntax, std::string &why,
+                      const KvOptionList *options = nullptr);
+
 // ---- Conversion 3: instance components of index rows ----------------------
 
 // Sets the value of index row i from the front of suffix (dotted components)

@@ -6,6 +6,7 @@
 #include "support/KvText.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSaveFile>
 
 #include <cstdlib>
@@ -115,6 +116,25 @@ int SaveBootCounter(const std::string &file, const std::string &engineID, uint32
     return out.commit() ? KvBootCounter::Ok : KvBootCounter::CannotWrite;
 }
 
+int CountEngineBoot(const std::string &file, const std::string &engineID, uint32_t &boots)
+{
+    boots = 0;
+    // Held only for the few file operations below; a lock left by a process
+    // that died is taken over.
+    QLockFile lock(QString::fromLocal8Bit((file + ".lock").c_str()));
+    if (!lock.tryLock(10000))
+        return KvBootCounter::CannotWrite;
+    const int read = GetBootCounter(file, engineID, boots);
+    if (read < KvBootCounter::CannotOpen)
+        return read;
+    if (read != KvBootCounter::Ok)
+        boots = 0;
+    // The counter stops at its maximum instead of wrapping (RFC 3414).
+    if (boots < KvBootCounter::MaxBoots)
+        ++boots;
+    return SaveBootCounter(file, engineID, boots);
+}
+
 void CreateGlobalSession(const std::string &directory)
 {
     static SnmpEventProcessor *pump = nullptr;
@@ -130,16 +150,11 @@ void CreateGlobalSession(const std::string &directory)
 
     const std::string file = JoinPath(directory, KvBootCounterFileName);
     uint32_t boots = 0;
-    const int read = GetBootCounter(file, KvEngineID, boots);
-    if (read < KvBootCounter::CannotOpen)
-        RaiseKvError(KvErr::LoadBootCounter);
-    if (read != KvBootCounter::Ok)
-        boots = 0;
-    // The counter stops at its maximum instead of wrapping (RFC 3414).
-    if (boots < KvBootCounter::MaxBoots)
-        ++boots;
-    if (SaveBootCounter(file, KvEngineID, boots) != KvBootCounter::Ok)
+    const int counted = CountEngineBoot(file, KvEngineID, boots);
+    if (counted == KvBootCounter::CannotWrite)
         RaiseKvError(KvErr::SaveBootCounter);
+    if (counted != KvBootCounter::Ok)
+        RaiseKvError(KvErr::LoadBootCounter);
     g_boots = boots;
     KvNetSnmp::SetEngineBoots(boots);
 

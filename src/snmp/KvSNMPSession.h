@@ -112,3 +112,10 @@ int GetBootCounter(const std::string &file, const std::string &engineID, uint32_
 // Stores boots of engineID, keeping the other engines' entries. The file is
 // replaced atomically.
 int SaveBootCounter(const std::string &file, const std::string &engineID, uint32_t boots);
+// Counts one boot of engineID: reads, increments (stopping at MaxBoots) and
+// stores the counter while holding the lock file `file`.lock, so that modules
+// starting at the same time each count. boots is the value stored. Results:
+// Ok; Corrupt when the file cannot be read as a counter file (left alone);
+// CannotWrite when the lock cannot be taken or the value cannot be stored. A
+// missing file or entry counts from 0.
+int CountEngineBoot(const std::string &file, const std::string &engineID, uint32_t &boots);

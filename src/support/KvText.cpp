@@ -135,3 +135,16 @@ std::string FormatGeneral(double value)
         return std::string();
     return std::string(buffer, result.ptr);
 }
+
+std::string ShortText(const std::string &text, std::size_t limit)
+{
+    std::string out = text.size() > limit ? text.substr(0, limit) : text;
+    for (char &c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f)
+            c = '?';
+    }
+    if (text.size() > limit)
+        out += "...";
+    return out;
+}

@@ -40,3 +40,7 @@ long long LeadingInteger(const std::string &text);
 // Shortest general format of a double with up to 15 significant digits
 // ("%.15g"-like, no trailing zeros), as used for computed values.
 std::string FormatGeneral(double value);
+
+// A value as a message quotes it: control characters shown as '?', and a text
+// longer than limit cut to its first limit characters followed by "...".
+std::string ShortText(const std::string &text, std::size_t limit = 80);

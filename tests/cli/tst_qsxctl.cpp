@@ -5,7 +5,10 @@
 #include "common/SnmpdAgent.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestQsxCtl : public QObject
 {
@@ -15,9 +18,21 @@ private slots:
     void initTestCase();
     void commands_data();
     void commands();
+    void passwordsOffTheCommandLine_data();
+    void passwordsOffTheCommandLine();
     void help();
 
 private:
+    struct Result
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+    // Runs qsxctl with the test's environment plus extra (no password variables otherwise).
+    static Result run(const QStringList &arguments, const QProcessEnvironment &extra = {});
+    QString agent() const;
+
     SnmpdAgent m_agent;
 };
 
@@ -80,6 +95,34 @@ void TestQsxCtl::commands_data()
     QTest::newRow("bad port") << "127.0.0.1:99999 get 1:2" << 2 << ""
                               << "qsxctl: bad AGENT \"127.0.0.1:99999\" (host, host:port or "
                                  "[IPv6]:port)|Try 'qsxctl --help'.";
+    QTest::newRow("one-component OID") << "-v 2c -c public %A get 1:2" << 2 << ""
+                                       << "qsxctl: OID \"1\" needs two components at least|Try 'qsxctl --help'.";
+    QTest::newRow("first component above 2") << "-v 2c -c public %A get 1.3.6.1.2.1.1.5.0:76 5.1:2" << 2 << ""
+                                             << "qsxctl: OID \"5.1\" must start with 0, 1 or 2|Try 'qsxctl --help'.";
+    QTest::newRow("second component above 39") << "-v 2c -c public %A getnext 1.40:2" << 2 << ""
+                                               << "qsxctl: OID \"1.40\": after 1 the second component is 0 to 39|"
+                                                  "Try 'qsxctl --help'.";
+
+    // set sends a value as typed or nothing at all.
+    const QString set = QStringLiteral("-v 2c -c private %A set 1.3.6.1.2.1.1.6.0:76=untouched ");
+    const QString tail = QStringLiteral("|Try 'qsxctl --help'.");
+    QTest::newRow("INTEGER beyond 32 bits")
+        << set + "1.3.6.1.2.1.1.7.0:2=4294967301" << 2 << ""
+        << "qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '4294967301' is not an INTEGER from -2147483648 to 2147483647" + tail;
+    QTest::newRow("Counter64 2^64")
+        << set + "1.3.6.1.2.1.1.7.0:counter64=18446744073709551616" << 2 << ""
+        << "qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '18446744073709551616' is not a Counter64 from 0 to "
+           "18446744073709551615" + tail;
+    QTest::newRow("Gauge32 -1") << set + "1.3.6.1.2.1.1.7.0:66=-1" << 2 << ""
+                                << "qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '-1' is not a Gauge32 from 0 to 4294967295"
+                                       + tail;
+    QTest::newRow("Counter64 -1")
+        << set + "1.3.6.1.2.1.1.7.0:70=-1" << 2 << ""
+        << "qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '-1' is not a Counter64 from 0 to 18446744073709551615" + tail;
+    QTest::newRow("TimeTicks bare number")
+        << set + "1.3.6.1.2.1.1.7.0:67=99999999999" << 2 << ""
+        << "qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '99999999999' is not TimeTicks from 0:00:00.00 to 497 days, "
+           "2:27:52.95 (H:MM:SS.hh, \"1 day H:MM:SS.hh\" or \"D days, H:MM:SS.hh\")" + tail;
 }
 
 void TestQsxCtl::commands()
@@ -88,21 +131,117 @@ void TestQsxCtl::commands()
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    arguments.replace(QStringLiteral("%A"), QStringLiteral("127.0.0.1:%1").arg(m_agent.port()));
+    arguments.replace(QStringLiteral("%A"), agent());
+    const Result result = run(arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.out, out.replace(QLatin1Char('|'), QLatin1Char('\n')));
+    QCOMPARE(result.err, err.replace(QLatin1Char('|'), QLatin1Char('\n')));
+    QVERIFY(!result.err.contains(QStringLiteral("secret")));
+    QVERIFY(!result.err.contains(QStringLiteral("hunter2")));
+    // A refused set sends nothing: not even its valid first binding.
+    if (arguments.contains(QStringLiteral("=untouched")))
+        QVERIFY(!run({"-v", "2c", "-c", "public", agent(), "get", "1.3.6.1.2.1.1.6.0:76"}).out.contains("untouched"));
+}
+
+TestQsxCtl::Result TestQsxCtl::run(const QStringList &arguments, const QProcessEnvironment &extra)
+{
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MIBS"), QString());
+    env.remove(QStringLiteral("QSXCTL_AUTH_PASSWORD"));
+    env.remove(QStringLiteral("QSXCTL_PRIV_PASSWORD"));
+    for (const QString &key : extra.keys())
+        env.insert(key, extra.value(key));
     process.setProcessEnvironment(env);
-    process.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
-                  arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    QVERIFY(process.waitForFinished(15000));
-    const QString stdoutText = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-    const QString stderrText = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-    QCOMPARE(process.exitCode(), exitCode);
-    QCOMPARE(stdoutText, out.replace(QLatin1Char('|'), QLatin1Char('\n')));
-    QCOMPARE(stderrText, err.replace(QLatin1Char('|'), QLatin1Char('\n')));
-    QVERIFY(!stderrText.contains(QStringLiteral("secret")));
-    QVERIFY(!stderrText.contains(QStringLiteral("hunter2")));
+    process.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), arguments);
+    Result result;
+    if (!process.waitForFinished(15000))
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    result.err = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return result;
+}
+
+QString TestQsxCtl::agent() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(m_agent.port());
+}
+
+void TestQsxCtl::passwordsOffTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("options");   // besides -v 3 -u shaaes -a SHA -x AES
+    QTest::addColumn<QByteArray>("environment"); // "NAME=value" lines
+    QTest::addColumn<QByteArray>("file");        // content of the password file given as %F, empty: none
+    QTest::addColumn<int>("mode");               // permissions of the file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray env("QSXCTL_AUTH_PASSWORD=shapassword\nQSXCTL_PRIV_PASSWORD=aespassword\n");
+    const QByteArray file("# lab switch\nauth=shapassword\r\n\npriv=aespassword\n");
+    QTest::newRow("environment") << QStringList() << env << QByteArray() << 0600 << 0 << "";
+    QTest::newRow("private file") << QStringList{"--password-file", "%F"} << QByteArray() << file << 0600 << 0 << "";
+    QTest::newRow("file wins over the environment")
+        << QStringList{"--password-file=%F"} << QByteArray("QSXCTL_AUTH_PASSWORD=secret-wrong-1\n") << file << 0400
+        << 0 << "";
+    QTest::newRow("-A and -X win over the file")
+        << QStringList{"-A", "shapassword", "-X", "aespassword", "--password-file", "%F"} << QByteArray()
+        << QByteArray("auth=secret-wrong-1\npriv=secret-wrong-2\n") << 0600 << 0 << "";
+    QTest::newRow("file readable by others")
+        << QStringList{"--password-file", "%F"} << QByteArray() << file << 0644 << 2
+        << "qsxctl: the password file \"%F\" is open to other users; make it private with chmod 600|"
+           "Try 'qsxctl --help'.";
+    QTest::newRow("file writable by the group")
+        << QStringList{"--password-file", "%F"} << QByteArray() << file << 0620 << 2
+        << "qsxctl: the password file \"%F\" is open to other users; make it private with chmod 600|"
+           "Try 'qsxctl --help'.";
+    QTest::newRow("bad line, not echoed")
+        << QStringList{"--password-file", "%F"} << QByteArray() << QByteArray("auth=shapassword\nsecret-oops\n")
+        << 0600 << 2
+        << "qsxctl: password file \"%F\", line 2: expected auth=PASSWORD or priv=PASSWORD|Try 'qsxctl --help'.";
+    QTest::newRow("missing file") << QStringList{"--password-file", "%D/none"} << QByteArray() << QByteArray() << 0600
+                                  << 2 << "qsxctl: cannot open the password file \"%D/none\"|Try 'qsxctl --help'.";
+    QTest::newRow("device") << QStringList{"--password-file", "/dev/zero"} << QByteArray() << QByteArray() << 0600
+                            << 2
+                            << "qsxctl: the password file \"/dev/zero\" is not a regular file|Try 'qsxctl --help'.";
+    QTest::newRow("wrong password in the environment, not echoed")
+        << QStringList() << QByteArray("QSXCTL_AUTH_PASSWORD=secret-wrong-1\nQSXCTL_PRIV_PASSWORD=aespassword\n")
+        << QByteArray() << 0600 << 1 << "(SNMPv3USM) Authentication failure!";
+}
+
+void TestQsxCtl::passwordsOffTheCommandLine()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, environment);
+    QFETCH(QByteArray, file);
+    QFETCH(int, mode);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("passwords"));
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    }
+    QProcessEnvironment extra;
+    for (const QByteArray &line : environment.split('\n')) {
+        if (const int equals = line.indexOf('='); equals > 0)
+            extra.insert(QString::fromLatin1(line.left(equals)), QString::fromLatin1(line.mid(equals + 1)));
+    }
+    QStringList arguments{"-v", "3", "-u", "shaaes", "-a", "SHA", "-x", "AES"};
+    for (QString option : options)
+        arguments << option.replace(QStringLiteral("%F"), path).replace(QStringLiteral("%D"), dir.path());
+    arguments << agent() << "get" << "1.3.6.1.2.1.1.5.0:76";
+    const Result result = run(arguments, extra);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.out, exitCode == 0 ? QStringLiteral("1.3.6.1.2.1.1.5.0 = interop-agent") : QString());
+    QCOMPARE(result.err, QString(err).replace(QStringLiteral("%F"), path).replace(QStringLiteral("%D"), dir.path())
+                             .replace(QLatin1Char('|'), QLatin1Char('\n')));
+    QVERIFY(!result.err.contains(QStringLiteral("secret")));
+    QVERIFY(!result.err.contains(QStringLiteral("shapassword")));
 }
 
 void TestQsxCtl::help()
@@ -115,7 +254,8 @@ void TestQsxCtl::help()
     for (const char *word : {"get OID:SYNTAX", "getnext", "walk", "set OID:SYNTAX=VALUE", "-v 1|2c|3",
                              "-c COMMUNITY", "-u NAME", "-l LEVEL", "-a PROTOCOL", "-A PASSWORD",
                              "-x PROTOCOL", "-X PASSWORD", "-n NAME", "-E ENGINEID", "-t SECONDS",
-                             "-r RETRIES", "[IPv6]:port", "Exit status"})
+                             "-r RETRIES", "[IPv6]:port", "Exit status", "--password-file FILE",
+                             "QSXCTL_AUTH_PASSWORD", "QSXCTL_PRIV_PASSWORD", "other\n                   local users"})
         QVERIFY2(text.contains(QLatin1String(word)), word);
 }
 

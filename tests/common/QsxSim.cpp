@@ -121,6 +121,15 @@ int QsxSim::stop(int timeoutMs)
     return result;
 }
 
+void QsxSim::kill()
+{
+    if (!m_process)
+        return;
+    m_process->kill();
+    m_process->waitForFinished();
+    m_process.reset();
+}
+
 bool QsxSim::isRunning() const
 {
     return m_process && m_process->state() == QProcess::Running;

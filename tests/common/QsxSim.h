@@ -39,6 +39,8 @@ public:
     bool start(const QStringList &options = {}, int timeoutMs = 10000);
     // Sends SIGTERM and waits; the exit code, or -1 when it crashed or hung.
     int stop(int timeoutMs = 5000);
+    // Sends SIGKILL and waits: the simulator gets no chance to clean up.
+    void kill();
     bool isRunning() const;
     quint16 port() const { return m_port; }
     QString target() const; // "udp:127.0.0.1:PORT", the agent argument of the tools

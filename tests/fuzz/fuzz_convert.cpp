@@ -8,6 +8,7 @@
 #include "support/KvOptionList.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -62,6 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const KvSNMPValue v = EncodeValue(row);
         RenderValue(row, v);
     });
+    // A text the strict check accepts always encodes; a refusal explains
+    // itself briefly whatever the text.
+    std::string why;
+    if (KvCheckValueText(text, code, why, row.options))
+        EncodeText(code, text, row.options);
+    else if (why.empty() || why.size() > 400)
+        std::abort();
     guarded([&] { RenderText(code, KvSNMPValue::OctetString(octets)); });
     guarded([&] { ExpressionLiteral(row, true); });
     guarded([&] { ExpressionLiteral(row, false); });

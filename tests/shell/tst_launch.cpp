@@ -267,18 +267,26 @@ void TestLaunch::badIntegersEndStartUp_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("badText");
+    QTest::addColumn<QString>("key"); // the key named with the file, empty for a switch
     QTest::newRow("no AgentPort") << QStringList{"/I5.5.5.5", "/Rx"}
-                                  << QByteArray("[Program Information]\nVersion=1\n") << "";
-    QTest::newRow("port not a number") << QStringList{"/I5.5.5.5", "/Rx"} << DeviceFile("", "16x1") << "16x1";
+                                  << QByteArray("[Program Information]\nVersion=1\n") << "" << "AgentPort";
+    QTest::newRow("port not a number") << QStringList{"/I5.5.5.5", "/Rx"} << DeviceFile("", "16x1") << "16x1"
+                                       << "AgentPort";
     QTest::newRow("level missing") << QStringList{"/I5.5.5.5", "/Rx"}
                                    << QByteArray("[Program Information]\nAgentPort=1\nVersion=1\nSecurityModel=1\n")
-                                   << "";
+                                   << "" << "SecurityLevel";
     QTest::newRow("level overflows") << QStringList{"/I5.5.5.5", "/Rx"}
                                      << DeviceFile("").replace("SecurityLevel=0", "SecurityLevel=2147483647")
-                                     << "2147483647";
-    QTest::newRow("/v") << QStringList{"/vthree"} << QByteArray() << "three";
-    QTest::newRow("/t") << QStringList{"/v3", "/t"} << QByteArray() << "";
-    QTest::newRow("/p") << QStringList{"/v3", "/p1.5"} << QByteArray() << "1.5";
+                                     << "2147483647" << "SecurityLevel";
+    QTest::newRow("binary file") << QStringList{"/I5.5.5.5", "/Rx"} << QByteArray(4000, '\x9c') << "" << "AgentPort";
+    QTest::newRow("3 MB file") << QStringList{"/I5.5.5.5", "/Rx"}
+                               << QByteArray(3 << 20, ' ') + DeviceFile("") << "" << "AgentPort";
+    QTest::newRow("long binary value, cut")
+        << QStringList{"/I5.5.5.5", "/Rx"} << DeviceFile("", QByteArray(3000, '7') + '\x01')
+        << QString(80, QLatin1Char('7')) + "..." << "AgentPort";
+    QTest::newRow("/v") << QStringList{"/vthree"} << QByteArray() << "three" << "";
+    QTest::newRow("/t") << QStringList{"/v3", "/t"} << QByteArray() << "" << "";
+    QTest::newRow("/p") << QStringList{"/v3", "/p1.5"} << QByteArray() << "1.5" << "";
 }
 
 void TestLaunch::badIntegersEndStartUp()
@@ -286,13 +294,16 @@ void TestLaunch::badIntegersEndStartUp()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, file);
     QFETCH(QString, badText);
+    QFETCH(QString, key);
+    const QString path = m_conf + "5.5.5.5.cfg";
     if (!file.isEmpty())
-        WriteFile(m_conf + "5.5.5.5.cfg", file);
+        WriteFile(path, file);
+    const QString where = key.isEmpty() ? QString() : QStringLiteral(" (%1 in %2)").arg(key, path);
     try {
         ApplyLaunchArguments(Args(arguments), m_conf.toStdString(), m_settings, m_texts);
         QFAIL("no exception");
     } catch (const KvException &e) {
-        QCOMPARE(QString::fromStdString(e.what()), "'" + badText + "' is not a valid integer value");
+        QCOMPARE(QString::fromStdString(e.what()), "'" + badText + "' is not a valid integer value" + where);
     }
 }
 
@@ -402,6 +413,10 @@ void TestLaunch::iniReader()
     QCOMPARE(ini.ReadString("Program Information", "NoEquals", "d"), std::string("d"));
     QCOMPARE(ini.ReadString("Program Information", "Long", "").size(), size_t(4095));
     QCOMPARE(KvIni((m_dir->path() + "/none.ini").toStdString()).ReadString("a", "b", "d"), std::string("d"));
+
+    // A byte-order mark before the first section, as some editors write it.
+    WriteFile(path, "\xEF\xBB\xBF[Program Information]\r\nAgentPort=1161\r\n");
+    QCOMPARE(KvIni(path.toStdString()).ReadString("Program Information", "AgentPort", "d"), std::string("1161"));
 }
 
 void TestLaunch::viewerCommandV3()

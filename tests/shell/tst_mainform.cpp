@@ -360,7 +360,9 @@ void TestMainForm::badLaunchValueEndsStartUp()
         TMainForm form(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
         QFAIL("the window was constructed");
     } catch (const KvException &e) {
-        QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("'' is not a valid integer value"));
+        QCOMPARE(QString::fromStdString(e.what()),
+                 "'' is not a valid integer value (AgentPort in " + m_fixture->configDirectory()
+                     + "127.0.0.1.cfg)");
     }
     QVERIFY_THROWS_EXCEPTION(KvException, TMainForm({QStringLiteral("/vx")}));
 }

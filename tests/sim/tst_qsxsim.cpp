@@ -79,6 +79,8 @@ private slots:
     void badOptions();
     void helpListsEveryOption();
     void stateSurvivesRestart();
+    void stateSurvivesKill();
+    void byteOrderMarkAccepted();
     void communitiesAndUsersFromConfig();
     void liveLinksKeepPanelAndIfTableInStep();
     void benchTable();
@@ -418,6 +420,13 @@ void TestQsxSim::malformedDataFile_data()
     QTest::newRow("unknown attribute") << "scalar 1.3.6.1.2.1.1.7.0 integer ro colour=red 1\n" << 1 << "unknown attribute";
     QTest::newRow("binary junk") << QString::fromLatin1("scalar 1.3.6.1.2.1.1.7.0 integer ro 1\n\x01\x02\x03\n") << 2
                                  << "control character";
+    const QString hugeOid = QStringLiteral("1.3.6.1.2.1") + QStringLiteral(".1").repeated(100000);
+    QTest::newRow("100,000-component OID, cut in the message")
+        << "scalar " + hugeOid + " integer ro 1\n" << 1
+        << "'" + hugeOid.left(80) + "...' is not a valid object identifier";
+    QTest::newRow("long bad value, cut in the message")
+        << "scalar 1.3.6.1.2.1.1.7.0 integer ro " + QString(200000, QLatin1Char('9')) + "\n" << 1
+        << "'" + QString(80, QLatin1Char('9')) + "...' is not a 32-bit integer";
 }
 
 void TestQsxSim::malformedDataFile()
@@ -437,6 +446,7 @@ void TestQsxSim::malformedDataFile()
     QVERIFY2(result.errorOutput.startsWith(QStringLiteral("qsx-sim: %1:%2: ").arg(path).arg(line)),
              qPrintable(result.errorOutput));
     QVERIFY2(result.errorOutput.contains(reason), qPrintable(result.errorOutput));
+    QVERIFY2(result.errorOutput.size() < path.size() + 300, qPrintable(result.errorOutput.left(300)));
 }
 
 void TestQsxSim::malformedFileInDataDirectory()
@@ -470,6 +480,14 @@ void TestQsxSim::badOptions_data()
     QTest::newRow("same communities") << QStringList{"--write-community", "tarnup"} << "must differ";
     QTest::newRow("missing data") << QStringList{"--data", "/nonexistent/qsx"} << "/nonexistent/qsx: cannot open";
     QTest::newRow("missing config") << QStringList{"--config", "/nonexistent/qsx.conf"} << "cannot open the configuration";
+    // Devices are refused at once instead of being read forever.
+    QTest::newRow("data from a device") << QStringList{"--data", "/dev/zero"} << "/dev/zero: the file is not a regular file";
+    QTest::newRow("state from a device") << QStringList{"--state", "/dev/urandom"}
+                                         << "/dev/urandom: the file is not a regular file";
+    QTest::newRow("config from a device") << QStringList{"--config", "/dev/zero"}
+                                          << "/dev/zero: the configuration file is not a regular file";
+    QTest::newRow("state in a missing directory") << QStringList{"--state", "/nonexistent/qsx/switch.state"}
+                                                  << "/nonexistent/qsx/switch.state: the state file cannot be written";
 }
 
 void TestQsxSim::badOptions()
@@ -525,6 +543,58 @@ void TestQsxSim::stateSurvivesRestart()
     const auto refused = QsxSim::runSim({QStringLiteral("--state"), state});
     QCOMPARE(refused.exitCode, 2);
     QVERIFY2(refused.errorOutput.contains(state + QLatin1Char(':')), qPrintable(refused.errorOutput));
+}
+
+void TestQsxSim::stateSurvivesKill()
+{
+    // Every answered SET is on disk about a second later, even when the
+    // simulator is killed without a chance to save.
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("switch.state"));
+    // What a kill in the middle of an earlier save left behind.
+    for (const char *name : {"switch.state.tmp-Ab12Cd", "switch.state.tmp-kept-other", "other.state.tmp-Ab12Cd"}) {
+        QFile stale(dir.filePath(QLatin1String(name)));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+    }
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"other.state.tmp-Ab12Cd", "switch.state.tmp-kept-other"}));
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    for (int i = 1; i <= 20; ++i)
+        QCOMPARE(sim.run(QStringLiteral("snmpset"), write, {sysLocation, "s", QStringLiteral("room %1").arg(i)}).exitCode,
+                 0);
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), write,
+                     {sysContact, "s", "after a kill", trusted(2, 13), "a", "10.13.0.1", trusted(3, 13), "i", "4"})
+                 .exitCode,
+             0);
+    QThread::msleep(1500);
+    sim.kill();
+
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    const auto read = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv"},
+                              {sysLocation, sysContact, trusted(2, 13), trusted(3, 13)});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.output.trimmed().split(QLatin1Char('\n')),
+             (QStringList{"\"room 20\"", "\"after a kill\"", "10.13.0.1", "1"}));
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::byteOrderMarkAccepted()
+{
+    // Some editors start a UTF-8 file with a byte-order mark.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("50-bom.sim")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBFscalar 1.3.6.1.4.1.32473.97.1.0 integer ro 42\n");
+    file.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({"--data", KvTestPaths::sourceDir() + QStringLiteral("/sim/data"), "--data", dir.path()}),
+             qPrintable(sim.lastError()));
+    const auto read = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv"},
+                              {QStringLiteral("1.3.6.1.4.1.32473.97.1.0")});
+    QCOMPARE(read.output.trimmed(), QStringLiteral("42"));
+    QCOMPARE(sim.stop(), 0);
 }
 
 void TestQsxSim::communitiesAndUsersFromConfig()

@@ -94,6 +94,9 @@ private slots:
     void formulaResult_data();
     void formulaResult();
     void oidText();
+    void strictCheck_data();
+    void strictCheck();
+    void strictCheckMapsLabels();
 };
 
 void TestConvert::hexText_data()
@@ -671,6 +674,84 @@ void TestConvert::oidText()
         longest += ".2";
     QCOMPARE(ReadOidText(longest).size(), std::size_t(128));
     QCOMPARE(raisedCode([&] { ReadOidText(longest + ".3"); }), -518);
+}
+
+void TestConvert::strictCheck_data()
+{
+    QTest::addColumn<int>("syntax");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("why"); // empty: accepted
+
+    const QString int32 = QStringLiteral("is not an INTEGER from -2147483648 to 2147483647");
+    QTest::newRow("INTEGER smallest") << 2 << "-2147483648" << "";
+    QTest::newRow("INTEGER largest") << 2 << "2147483647" << "";
+    QTest::newRow("INTEGER beyond 32 bits") << 2 << "4294967301" << "'4294967301' " + int32;
+    QTest::newRow("INTEGER below") << 2 << "-2147483649" << "'-2147483649' " + int32;
+    QTest::newRow("INTEGER trailing garbage") << 2 << "12a" << "'12a' " + int32;
+    QTest::newRow("INTEGER empty") << 2 << "" << "'' " + int32;
+    QTest::newRow("INTEGER blank") << 2 << " 5" << "' 5' " + int32;
+    QTest::newRow("Gauge32 largest") << 66 << "4294967295" << "";
+    QTest::newRow("Gauge32 -1") << 66 << "-1" << "'-1' is not a Gauge32 from 0 to 4294967295";
+    QTest::newRow("Counter32 2^32") << 65 << "4294967296" << "'4294967296' is not a Counter32 from 0 to 4294967295";
+    QTest::newRow("Counter64 largest") << 70 << "18446744073709551615" << "";
+    QTest::newRow("Counter64 2^64")
+        << 70 << "18446744073709551616"
+        << "'18446744073709551616' is not a Counter64 from 0 to 18446744073709551615";
+    QTest::newRow("Counter64 -1") << 70 << "-1" << "'-1' is not a Counter64 from 0 to 18446744073709551615";
+    const QString ticks = QStringLiteral("is not TimeTicks from 0:00:00.00 to 497 days, 2:27:52.95 "
+                                         "(H:MM:SS.hh, \"1 day H:MM:SS.hh\" or \"D days, H:MM:SS.hh\")");
+    QTest::newRow("TimeTicks largest") << 67 << "497 days, 2:27:52.95" << "";
+    QTest::newRow("TimeTicks one day") << 67 << "1 day 0:00:00.00" << "";
+    QTest::newRow("TimeTicks hours") << 67 << "3:25:45.67" << "";
+    QTest::newRow("TimeTicks one past") << 67 << "497 days, 2:27:52.96" << "'497 days, 2:27:52.96' " + ticks;
+    QTest::newRow("TimeTicks bare number") << 67 << "99999999999" << "'99999999999' " + ticks;
+    QTest::newRow("TimeTicks without hundredths") << 67 << "1:02:03" << "'1:02:03' " + ticks;
+    QTest::newRow("TimeTicks 60 minutes") << 67 << "1:60:00.00" << "'1:60:00.00' " + ticks;
+    QTest::newRow("boolean") << 1 << "true" << "";
+    QTest::newRow("boolean 1") << 1 << "1" << "'1' is not a boolean (true or false)";
+    QTest::newRow("hex with blanks") << 4 << "00 80 c8" << "";
+    QTest::newRow("hex odd") << 4 << "c8 01f" << "'c8 01f' is not hexadecimal text (two digits 0-9, A-F per octet)";
+    QTest::newRow("hex letter") << 73 << "00112233445G" << "'00112233445G' is not hexadecimal text (two digits 0-9, A-F per octet)";
+    QTest::newRow("IPv6 with zone") << 77 << "fe80000000000000020000fffe000001%0a0b" << "";
+    QTest::newRow("OID") << 6 << "1.3.6.1" << "";
+    QTest::newRow("OID one component") << 6 << "1"
+                                       << "'1' is not an OBJECT IDENTIFIER (2 to 128 numbers from 0 to 4294967295, dotted)";
+    QTest::newRow("IpAddress") << 64 << "10.0.0.255" << "";
+    QTest::newRow("IpAddress 256") << 64 << "10.0.0.256" << "'10.0.0.256' is not an IpAddress (four numbers from 0 to 255, dotted)";
+    QTest::newRow("double") << 72 << "-1e3" << "";
+    QTest::newRow("double two signs") << 72 << "--5" << "'--5' is not a number (for example 3.25 or -1e3)";
+    QTest::newRow("DateAndTime") << 74 << "1992-5-26,13:30:15.0,-4:0" << "";
+    QTest::newRow("DateAndTime month 13")
+        << 74 << "1992-13-26,13:30:15.0"
+        << "'1992-13-26,13:30:15.0' is not a DateAndTime (year-month-day,hour:minutes:seconds.deciseconds[,+hours:minutes])";
+    QTest::newRow("date") << 75 << "2010/03/10 12:00:00" << "";
+    QTest::newRow("date 31 February") << 75 << "2010/02/31" << "'2010/02/31' is not a date (yyyy/mm/dd hh:nn:ss)";
+    QTest::newRow("DisplayString anything") << 76 << "any text, \"quoted\"" << "";
+    QTest::newRow("(NULL) for every syntax") << 2 << "(NULL)" << "";
+    QTest::newRow("long value cut")
+        << 2 << QString(200, QLatin1Char('7')) << "'" + QString(80, QLatin1Char('7')) + "...' " + int32;
+    QTest::newRow("sub-field code") << 194 << "5" << "syntax 194 has no value that can be written";
+}
+
+void TestConvert::strictCheck()
+{
+    QFETCH(int, syntax);
+    QFETCH(QString, text);
+    QFETCH(QString, why);
+    std::string reason = "stale";
+    QCOMPARE(KvCheckValueText(text.toStdString(), uint32_t(syntax), reason), why.isEmpty());
+    QCOMPARE(QString::fromStdString(reason), why);
+}
+
+void TestConvert::strictCheckMapsLabels()
+{
+    static const KvOptionRow rows[] = {{2, "disabled"}, {3, "enabled"}, {0, nullptr}};
+    const KvOptionList options(rows);
+    std::string why;
+    QVERIFY(KvCheckValueText("enabled", 2, why, &options));
+    QVERIFY(KvCheckValueText("7", 2, why, &options));
+    QVERIFY(!KvCheckValueText("on", 2, why, &options));
+    QCOMPARE(why, std::string("'on' is not an INTEGER from -2147483648 to 2147483647"));
 }
 
 QTEST_GUILESS_MAIN(TestConvert)

@@ -6,10 +6,14 @@
 #include "snmp/SnmpEventProcessor.h"
 #include "support/KvException.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstring>
 
 namespace {
 
@@ -33,6 +37,20 @@ void writeFile(const QString &path, const QByteArray &data)
     f.write(data);
 }
 
+// Child process of concurrentStartsAllCount: counts `count` boots in the
+// counter file `file`, as that many module starts would.
+constexpr const char *kCountBootsSwitch = "--count-boots";
+
+int countBoots(const char *file, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        uint32_t boots = 0;
+        if (CountEngineBoot(file, KvEngineID, boots) != KvBootCounter::Ok)
+            return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestSession : public QObject
@@ -44,6 +62,7 @@ private slots:
     void bootCounter();
     void unwritableDirectory();
     void secondStartCounts();
+    void concurrentStartsAllCount();
     void defaultsAndPump();
     void protocolNumbering_data();
     void protocolNumbering();
@@ -140,6 +159,35 @@ void TestSession::secondStartCounts()
     QCOMPARE(GetBootCounter(dir.filePath(QStringLiteral("missing")).toStdString(), KvEngineID, boots),
              KvBootCounter::CannotOpen);
     QCOMPARE(boots, 0u);
+}
+
+void TestSession::concurrentStartsAllCount()
+{
+    // Several modules starting at once each count their boot.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QString::fromLatin1(KvBootCounterFileName));
+    constexpr int processes = 6;
+    constexpr int boots = 25;
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int i = 0; i < processes; ++i) {
+        auto child = std::make_unique<QProcess>();
+        child->setProcessChannelMode(QProcess::ForwardedChannels);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {QString::fromLatin1(kCountBootsSwitch), file, QString::number(boots)});
+        QVERIFY(child->waitForStarted());
+        children.push_back(std::move(child));
+    }
+    for (auto &child : children) {
+        QVERIFY(child->waitForFinished(60000));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+    }
+    uint32_t stored = 0;
+    QCOMPARE(GetBootCounter(file.toStdString(), KvEngineID, stored), KvBootCounter::Ok);
+    QCOMPARE(stored, uint32_t(processes * boots));
+    // The lock file goes with the last start.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QString::fromLatin1(KvBootCounterFileName)});
 }
 
 void TestSession::defaultsAndPump()
@@ -239,5 +287,13 @@ void TestSession::libraryStatusMapping()
     QCOMPARE(MapLibraryStatus(KvNetSnmp::MapNetSnmpError(netsnmp)).code, code);
 }
 
-QTEST_GUILESS_MAIN(TestSession)
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], kCountBootsSwitch) == 0)
+        return countBoots(argv[2], std::atoi(argv[3]));
+    QCoreApplication app(argc, argv);
+    TestSession test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_session.moc"
