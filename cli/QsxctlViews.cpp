@@ -5,6 +5,7 @@
 #include "snmp/KvListColumns.h"
 #include "snmp/KvNetSnmp.h"
 #include "snmp/KvRequestSteps.h"
+#include "snmp/KvSNMPConvert.h"
 #include "snmp/KvSNMPRequest.h"
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
@@ -175,6 +176,13 @@ int runSetView(const KvViewEntry &entry, const std::vector<std::string> &assignm
         return fail(check.message);
     if (check.status == KvEditorCheck::Refused)
         return fail(check.message + " (row \"" + list.Row(check.row).label + "\")");
+    // What passes the view's checks must still go out exactly as typed.
+    for (const KvEditorValue &value : values) {
+        const KvSNMPVarRow &variable = list.Row(value.row);
+        std::string why;
+        if (!KvCheckValueText(value.text, variable.syntax, why, variable.options))
+            return usage(why + " (row \"" + variable.label + "\")");
+    }
     KvColumnExclusion unchecked(list);
     unchecked.ExcludeUnless([&](int i) {
         return std::any_of(values.begin(), values.end(), [i](const KvEditorValue &v) { return v.row == i; });

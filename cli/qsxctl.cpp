@@ -57,22 +57,15 @@ int run(const QsxCtlOptions &options)
         return 0;
     }
     if (walk) {
-        bool first = true;
-        bool more = true;
-        // A step that makes no progress ends the walk (ColumnEnded), so the
-        // loop ends with the subtree.
-        while (more) {
-            const bool ok = request.ReadStep(first, more);
-            first = false;
-            if (!ok)
-                return failure.empty() ? 0 : fail(failure);   // SNMPv1 end of the view: done
-            if (more)
-                printValue(list.Row(0), list.Row(0).instance);
-        }
-        return 0;
+        // The walk ends with the subtree, or where the agent's answers stop
+        // going forward.
+        const bool ok = request.ReadAll([&] {
+            printValue(list.Row(0), list.Row(0).instance);
+            return true;
+        });
+        return ok || failure.empty() ? 0 : fail(failure);   // SNMPv1 end of the view: done
     }
-    bool more = false;
-    if (!request.ReadStep(true, more))
+    if (!request.ReadAll(nullptr))
         return fail(failure.empty() ? std::string("Unknown error code!") : failure);
     for (int i = 0; i < list.Count(); ++i)
         printValue(list.Row(i), list.Row(i).instance);

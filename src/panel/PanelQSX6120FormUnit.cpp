@@ -7,8 +7,6 @@
 #include "panel/PanelArtwork.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -146,12 +144,11 @@ void TPanelQSX6120Form::FormCreate()
 {
     try {
         CreateStatusRequest();
-        m_lastErrorText.clear();
-        m_status->asynchronous = 0;
-        if (m_status->Get())
+        const KvSNMPError error = m_status->ReadNow();
+        if (error.code == 0)
             ApplyPictureRule(portspeedled->text(), false);
         else
-            StatusReadFailed(m_lastErrorText, true);
+            StatusReadFailed(error.text, true);
     } catch (const std::exception &e) {
         StatusReadFailed(e.what(), true);
     }
@@ -294,10 +291,7 @@ void TPanelQSX6120Form::StopLeds()
         return;
     m_leds->Stop();
     m_leds->request.alive = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (m_leds->busy && waited.elapsed() < kIdleWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    m_leds->WaitUntilIdle(kIdleWaitMs);
     m_leds.reset();
 }
 
@@ -310,10 +304,7 @@ void TPanelQSX6120Form::StopStatusRequest()
     m_status->onGetDone = nullptr;
     m_status->statusTarget = nullptr;
     m_status->request.alive = false;
-    QElapsedTimer waited;
-    waited.start();
-    while (m_status->busy && waited.elapsed() < kIdleWaitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    m_status->WaitUntilIdle(kIdleWaitMs);
     m_status.reset();
 }
 
