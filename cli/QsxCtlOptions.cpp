@@ -497,6 +497,19 @@ Commands (each ARG is an OID followed by ":" and a syntax code):
   set OID:SYNTAX=VALUE...    write the instances in one request and print the
                              values the agent answers with
 
+The module's generic views, by their menu path ("MENU > ... > ENTRY"):
+  views                      list the paths (no AGENT needed)
+  describe PATH              print what the view reads and writes, one fact
+                             per tab-separated line (no AGENT needed)
+  view PATH [--csv]          read the view and print what it shows: an
+                             editor as "label<TAB>value" lines, a list as a
+                             header and one line per row as it arrives;
+                             --csv prints RFC 4180 CSV
+  set-view PATH LABEL=VALUE...
+                             write the named rows of an editor view as the
+                             window does when only they are checked, with the
+                             view's own checks
+
 Syntax codes: a number or its name, for example 2 integer, 4 octetstr (hex
 text), 6 objectid, 64 ipaddress, 65 counter, 66 guage, 67 timeticks,
 70 counter64, 73 macaddress, 74 datetime, 76 displaystr, 77 ipv6address.

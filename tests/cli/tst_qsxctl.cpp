@@ -255,7 +255,8 @@ void TestQsxCtl::help()
                              "-c COMMUNITY", "-u NAME", "-l LEVEL", "-a PROTOCOL", "-A PASSWORD",
                              "-x PROTOCOL", "-X PASSWORD", "-n NAME", "-E ENGINEID", "-t SECONDS",
                              "-r RETRIES", "[IPv6]:port", "Exit status", "--password-file FILE",
-                             "QSXCTL_AUTH_PASSWORD", "QSXCTL_PRIV_PASSWORD", "other\n                   local users"})
+                             "QSXCTL_AUTH_PASSWORD", "QSXCTL_PRIV_PASSWORD", "other\n                   local users",
+                             "views", "describe PATH", "view PATH [--csv]", "set-view PATH LABEL=VALUE"})
         QVERIFY2(text.contains(QLatin1String(word)), word);
 }
 
