@@ -114,7 +114,25 @@ std::optional<SimIndexKind> parseIndexKind(const std::string &text)
         return SimIndexKind::String;
     if (text == "mac")
         return SimIndexKind::Mac;
+    if (text == "istring")
+        return SimIndexKind::ImpliedString;
+    if (text == "oid")
+        return SimIndexKind::Oid;
+    if (text == "ioid")
+        return SimIndexKind::ImpliedOid;
+    if (text == "ipv6")
+        return SimIndexKind::Ipv6;
     return std::nullopt;
+}
+
+bool isImplied(SimIndexKind kind)
+{
+    return kind == SimIndexKind::ImpliedString || kind == SimIndexKind::ImpliedOid;
+}
+
+bool isLengthPrefixed(SimIndexKind kind)
+{
+    return kind == SimIndexKind::String || kind == SimIndexKind::Oid;
 }
 
 SimType indexValueType(SimIndexKind kind)
@@ -126,7 +144,12 @@ SimType indexValueType(SimIndexKind kind)
         return SimType::IpAddress;
     case SimIndexKind::String:
     case SimIndexKind::Mac:
+    case SimIndexKind::ImpliedString:
+    case SimIndexKind::Ipv6:
         return SimType::OctetString;
+    case SimIndexKind::Oid:
+    case SimIndexKind::ImpliedOid:
+        return SimType::ObjectId;
     }
     return SimType::Integer;
 }
@@ -146,12 +169,24 @@ size_t indexComponentLength(SimIndexKind kind, const SimOid &index, size_t pos)
                 return 0;
         return 4;
     case SimIndexKind::Mac:
-        if (left < 6)
+    case SimIndexKind::Ipv6: {
+        const size_t octets = kind == SimIndexKind::Mac ? 6 : 16;
+        if (left < octets)
             return 0;
-        for (size_t i = 0; i < 6; ++i)
+        for (size_t i = 0; i < octets; ++i)
             if (index[pos + i] > 255)
                 return 0;
-        return 6;
+        return octets;
+    }
+    case SimIndexKind::ImpliedString:
+        for (size_t i = pos; i < index.size(); ++i)
+            if (index[i] > 255)
+                return 0;
+        return left;   // may be empty: the whole rest
+    case SimIndexKind::ImpliedOid:
+        return left;
+    case SimIndexKind::Oid:
+        return left >= 1 && index[pos] <= left - 1 ? index[pos] + 1 : 0;
     case SimIndexKind::String: {
         if (left < 1 || index[pos] > left - 1)
             return 0;
@@ -683,7 +718,8 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
             while (std::getline(list, item, ',')) {
                 auto kind = parseIndexKind(item);
                 if (!kind)
-                    throw SimDataError("unknown index kind '" + ShortText(item) + "' (expected integer, ipaddress, string or mac)");
+                    throw SimDataError("unknown index kind '" + ShortText(item)
+                                       + "' (expected integer, ipaddress, string, istring, oid, ioid, mac or ipv6)");
                 table->indexKinds.push_back(*kind);
             }
         } else if (key == "status") {
@@ -701,6 +737,9 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
     }
     if (table->indexKinds.empty())
         throw SimDataError("a table needs index=KIND[,KIND...]");
+    for (size_t k = 0; k + 1 < table->indexKinds.size(); ++k)
+        if (isImplied(table->indexKinds[k]))
+            throw SimDataError("an implied index kind (istring, ioid) must come last");
     if (table->creatable && !table->statusColumn)
         throw SimDataError("a creatable table needs status=COLUMN");
     for (const auto &[oid, other] : m_scalars)
@@ -780,10 +819,12 @@ std::optional<SimValue> SimMib::indexValue(const SimTable &table, const SimObjec
         if (static_cast<int>(part) + 1 == column.indexPart) {
             SimValue value;
             value.type = column.type;
+            const size_t from = isLengthPrefixed(kind) ? pos + 1 : pos;
             if (kind == SimIndexKind::Integer) {
                 value.integer = index[pos];
+            } else if (kind == SimIndexKind::Oid || kind == SimIndexKind::ImpliedOid) {
+                value.oid.assign(index.begin() + static_cast<long>(from), index.begin() + static_cast<long>(pos + length));
             } else {
-                const size_t from = kind == SimIndexKind::String ? pos + 1 : pos;
                 for (size_t i = from; i < pos + length; ++i)
                     value.bytes += static_cast<char>(index[i]);
             }

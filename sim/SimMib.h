@@ -24,7 +24,9 @@ bool simOidStartsWith(const SimOid &oid, const SimOid &prefix);
 
 enum class SimType { Integer, OctetString, ObjectId, IpAddress, Counter32, Gauge32, TimeTicks, Counter64 };
 enum class SimAccess { NotAccessible, ReadOnly, ReadWrite, ReadCreate };
-enum class SimIndexKind { Integer, IpAddress, String, Mac };
+// Index components: string and oid carry a length prefix; their implied
+// forms (last component only) take the rest of the index; ipv6 is 16 octets.
+enum class SimIndexKind { Integer, IpAddress, String, Mac, ImpliedString, Oid, ImpliedOid, Ipv6 };
 
 // SNMP error-status values the checks answer with (RFC 3416 numbering).
 enum SimError : int {

@@ -85,6 +85,7 @@ private slots:
     void liveLinksKeepPanelAndIfTableInStep();
     void benchTable();
     void absentCellHasNoInstance();
+    void indexKinds();
     void fixedEngineId();
 
 private:
@@ -694,6 +695,52 @@ void TestQsxSim::absentCellHasNoInstance()
     QCOMPARE(walk.exitCode, 0);
     QCOMPARE(walk.output.trimmed().split(QLatin1Char('\n')).first(), QStringLiteral(".1.3.6.1.4.1.32473.98.1.1.3.2 7"));
     QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::indexKinds()
+{
+    // Implied strings, OIDs with a length prefix and IPv6 addresses as index
+    // components: rows are found by them and index columns read them back.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("50-kinds.sim")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("table  1.3.6.1.4.1.32473.98.3.1 index=istring\n"
+               "column 1.3.6.1.4.1.32473.98.3.1.1 string ro index=1\n"
+               "column 1.3.6.1.4.1.32473.98.3.1.2 integer ro\n"
+               "row 1.3.6.1.4.1.32473.98.3.1 97.98.99 7\n"
+               "table  1.3.6.1.4.1.32473.98.4.1 index=string,oid\n"
+               "column 1.3.6.1.4.1.32473.98.4.1.2 oid ro index=2\n"
+               "column 1.3.6.1.4.1.32473.98.4.1.3 integer ro\n"
+               "row 1.3.6.1.4.1.32473.98.4.1 1.118.3.1.3.6 8\n"
+               "table  1.3.6.1.4.1.32473.98.5.1 index=ipv6,integer\n"
+               "column 1.3.6.1.4.1.32473.98.5.1.1 integer ro\n"
+               "row 1.3.6.1.4.1.32473.98.5.1 254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1.5 9\n");
+    file.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({"--data", KvTestPaths::sourceDir() + QStringLiteral("/sim/data"), "--data", dir.path()}),
+             qPrintable(sim.lastError()));
+    const QStringList get = QsxSim::v2c() + QStringList{"-Oqv"};
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), get, {"1.3.6.1.4.1.32473.98.3.1.1.97.98.99"}).output.trimmed(),
+             QStringLiteral("\"abc\""));
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), get, {"1.3.6.1.4.1.32473.98.3.1.2.97.98.99"}).output.trimmed(),
+             QStringLiteral("7"));
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), get + QStringList{"-On"}, {"1.3.6.1.4.1.32473.98.4.1.2.1.118.3.1.3.6"})
+                 .output.trimmed(),
+             QStringLiteral(".1.3.6"));
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), get,
+                     {"1.3.6.1.4.1.32473.98.5.1.1.254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.1.5"})
+                 .output.trimmed(),
+             QStringLiteral("9"));
+    QCOMPARE(sim.stop(), 0);
+
+    // An implied component must be the last one.
+    QFile bad(dir.filePath(QStringLiteral("50-kinds.sim")));
+    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("table  1.3.6.1.4.1.32473.98.3.1 index=istring,integer\n");
+    bad.close();
+    const auto refused = QsxSim::runSim({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), bad.fileName()});
+    QVERIFY(refused.exitCode != 0);
+    QVERIFY2(refused.errorOutput.contains(QLatin1String("must come last")), qPrintable(refused.errorOutput));
 }
 
 void TestQsxSim::fixedEngineId()
