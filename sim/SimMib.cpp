@@ -1,6 +1,7 @@
 #include "SimMib.h"
 
 #include "SimFiles.h"
+#include "support/KvHex.h"
 #include "support/KvText.h"
 
 #include <algorithm>
@@ -45,17 +46,6 @@ bool parseUnsigned(const std::string &text, unsigned long long &out)
     const char *end = begin + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string quoteBytes(const std::string &bytes)
@@ -355,8 +345,8 @@ SimValue simParseValue(SimType type, const std::string &text)
                     value.bytes += c;
                     break;
                 case 'x': {
-                    const int hi = i + 1 < text.size() - 1 ? hexDigit(text[i + 1]) : -1;
-                    const int lo = i + 2 < text.size() - 1 ? hexDigit(text[i + 2]) : -1;
+                    const int hi = i + 1 < text.size() - 1 ? HexDigitValue(text[i + 1]) : -1;
+                    const int lo = i + 2 < text.size() - 1 ? HexDigitValue(text[i + 2]) : -1;
                     if (hi < 0 || lo < 0)
                         throw SimDataError("\\x needs two hexadecimal digits");
                     value.bytes += static_cast<char>(hi * 16 + lo);
@@ -371,8 +361,8 @@ SimValue simParseValue(SimType type, const std::string &text)
             if (text.size() % 2 != 0)
                 throw SimDataError("hexadecimal string '" + ShortText(text) + "' has an odd number of digits");
             for (size_t i = 2; i < text.size(); i += 2) {
-                const int hi = hexDigit(text[i]);
-                const int lo = hexDigit(text[i + 1]);
+                const int hi = HexDigitValue(text[i]);
+                const int lo = HexDigitValue(text[i + 1]);
                 if (hi < 0 || lo < 0)
                     throw SimDataError("'" + ShortText(text) + "' is not a hexadecimal string");
                 value.bytes += static_cast<char>(hi * 16 + lo);

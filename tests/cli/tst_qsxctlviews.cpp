@@ -195,16 +195,22 @@ void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString qsxctlPath = KvTestPaths::program(QStringLiteral("cli/qsxctl"));
+    // qsxctl view of the Trusted Host table against net-snmp's agent serving
+    // the table through the script.
+    auto viewAgainst = [&](SnmpdAgent &agent, QProcess &process, int wrap) {
+        agent.addConfig("pass .1.3.6.1.4.1.32473.12.1.2.10.1.1 " + writeTableScript(dir, wrap) + "\n");
+        if (!agent.start())
+            return false;
+        process.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
+                      {"-v", "2c", "-c", "public", QStringLiteral("127.0.0.1:%1").arg(agent.port()), "view", trustedHost});
+        return true;
+    };
 
     // A table without end: rows are printed while the walk goes on.
     {
         SnmpdAgent agent;
-        agent.addConfig("pass .1.3.6.1.4.1.32473.12.1.2.10.1.1 " + writeTableScript(dir, 0) + "\n");
-        QVERIFY2(agent.start(), qPrintable(agent.errorText()));
         QProcess process;
-        process.start(qsxctlPath, {"-v", "2c", "-c", "public", QStringLiteral("127.0.0.1:%1").arg(agent.port()),
-                                   "view", trustedHost});
+        QVERIFY2(viewAgainst(agent, process, 0), qPrintable(agent.errorText()));
         QByteArray out;
         QElapsedTimer clock;
         clock.start();
@@ -222,11 +228,8 @@ void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
     // where the answers stop going forward.
     {
         SnmpdAgent agent;
-        agent.addConfig("pass .1.3.6.1.4.1.32473.12.1.2.10.1.1 " + writeTableScript(dir, 5) + "\n");
-        QVERIFY2(agent.start(), qPrintable(agent.errorText()));
         QProcess process;
-        process.start(qsxctlPath, {"-v", "2c", "-c", "public", QStringLiteral("127.0.0.1:%1").arg(agent.port()),
-                                   "view", trustedHost});
+        QVERIFY2(viewAgainst(agent, process, 5), qPrintable(agent.errorText()));
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
         const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
