@@ -1112,7 +1112,9 @@ void TSNMPListViewPanel::Delete()
 {
     if (!m_request)
         return;
-    if (KvMessageBox("Are you sure to delete it?", window(), KvMsgButtons::OkCancel, KvMsgIcon::Question)
+    // Cancel is the default: Enter alone must not delete a row of the switch.
+    if (KvMessageBox("Are you sure to delete it?", window(), KvMsgButtons::OkCancel, KvMsgIcon::Question,
+                     KvMsgResult::Cancel)
         != KvMsgResult::Ok)
         return;
     KvSynchronousMode synchronous(*m_request);

@@ -327,6 +327,7 @@ void TestConfigForm::trustedHostAddAndDelete()
     m_boxes.Script({KvMsgResult::Cancel});
     QTest::mouseClick(panel->Buttons()->deleteButton, Qt::LeftButton);
     QCOMPARE(QString::fromStdString(m_boxes.calls().back().text), QStringLiteral("Are you sure to delete it?"));
+    QCOMPARE(m_boxes.calls().back().defaultButton, std::optional<KvMsgResult>(KvMsgResult::Cancel));
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5")), QStringLiteral("1"));
     m_boxes.Clear();
     m_boxes.Script({KvMsgResult::Ok});
