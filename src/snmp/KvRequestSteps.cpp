@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
+
 bool KvWaitUntil(const std::function<bool()> &done, int timeoutMs)
 {
     if (done())
@@ -40,6 +42,26 @@ void KvColumnExclusion::Exclude(int row)
         return;
     m_saved.emplace_back(row, variable.access);
     variable.access |= KvAccess::invalid;
+}
+
+void KvColumnExclusion::Keep(int row)
+{
+    for (auto it = m_saved.begin(); it != m_saved.end(); ++it) {
+        if (it->first == row) {
+            m_list.Row(row).access = it->second;
+            m_saved.erase(it);
+            return;
+        }
+    }
+}
+
+void KvColumnExclusion::Force(int row, uint32_t access)
+{
+    KvSNMPVarRow &variable = m_list.Row(row);
+    const bool saved = std::any_of(m_saved.begin(), m_saved.end(), [row](const auto &s) { return s.first == row; });
+    if (!saved)
+        m_saved.emplace_back(row, variable.access);
+    variable.access = access;
 }
 
 void KvColumnExclusion::ExcludeUnless(const std::function<bool(int row)> &keep)

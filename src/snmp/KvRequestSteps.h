@@ -29,6 +29,12 @@ public:
     void Exclude(int row);
     // Marks every row for which keep(row) is false.
     void ExcludeUnless(const std::function<bool(int row)> &keep);
+    // Puts back the access code of a row excluded before (a later rule that
+    // keeps what an earlier one left out).
+    void Keep(int row);
+    // Gives a row another access code for the same time (for example
+    // readwrite, so that the write always carries it).
+    void Force(int row, uint32_t access);
     // Puts the access codes back now (the destructor then does nothing).
     void Restore();
 

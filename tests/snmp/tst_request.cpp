@@ -483,6 +483,21 @@ void TestRequest::exclusionRestoresOnEveryPath()
     }
     for (int i = 0; i < 4; ++i)
         QCOMPARE(list.Row(i).access, before[size_t(i)]);
+
+    // A later rule keeps a column an earlier one left out; another is forced
+    // into the write; all come back as they were.
+    {
+        KvColumnExclusion rules(list);
+        rules.Exclude(1);
+        rules.Exclude(2);
+        rules.Keep(1);
+        rules.Force(3, KvAccess::readwrite);
+        QCOMPARE(list.Row(1).access, before[1]);
+        QVERIFY(list.Row(2).access & KvAccess::invalid);
+        QCOMPARE(list.Row(3).access, KvAccess::readwrite);
+    }
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(list.Row(i).access, before[size_t(i)]);
 }
 
 void TestRequest::agentErrors_data()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dialogs/KvFeatureDialog.h"
+
+#include <QList>
+
+class QCheckBox;
+
+// The base form of the dialogs that pick ports: on a screen that does not run
+// at 96 pixels per inch it grows by a quarter in width and height when first
+// shown, and it checks that at least one port is chosen.
+class TBasicForm : public KvFeatureDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *NoPortText = "You must choose at least 1 port!";
+
+    explicit TBasicForm(QWidget *owner);
+
+    // False (refused with NoPortText) when none of the boxes is checked.
+    bool PortChosen(const QList<QCheckBox *> &boxes, QWidget *focus = nullptr);
+    // The growth of the first show for a screen of that many dots per inch.
+    static QSize ScaledSize(const QSize &size, int dotsPerInch);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_scaled = false;
+};

@@ -1,0 +1,248 @@
+// The dialog base against the simulated switch: a small dialog over the
+// Trusted Host table reads its list, counts it, finds listed rows, leaves
+// the columns of unchecked include boxes out of a write, refuses with a box
+// and the focus while nothing is sent, and closes only once its read is over.
+
+#include "binding/KvSNMPListModel.h"
+#include "common/QsxSim.h"
+#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/TBasicFormUnit.h"
+#include "platform/KvPlatform.h"
+#include "snmp/KvRequestSteps.h"
+#include "snmp/KvSNMPSession.h"
+#include "views/catalogue/KvViewOptionSets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using KvViewOptionSets::E;
+
+constexpr KvSNMPVarDesc trustedHostRows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.1", "Index", KvSyntax::integer, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.2", "IP Address", KvSyntax::ipaddress, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.4", "Subnet Mask", KvSyntax::ipaddress, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.3", "Row Status", KvSyntax::integer, KvAccess::readwrite, &E),
+    KvEndRows(),
+};
+
+// The smallest dialog of the kind: list, one field per column, include boxes
+// in front of the two addresses, a row counter.
+class TrustedHostDialog : public KvFeatureDialog
+{
+public:
+    explicit TrustedHostDialog(QWidget *owner)
+        : KvFeatureDialog(owner)
+        , binding(AddBinding(trustedHostRows, MVT_UMV, 1))
+    {
+        auto *layout = new QVBoxLayout(Content());
+        list = new QTreeView(Content());
+        counter = new QLabel(Content());
+        index = new QLineEdit(Content());
+        address = new QLineEdit(Content());
+        mask = new QLineEdit(Content());
+        status = new QComboBox(Content());
+        withAddress = new QCheckBox(Content());
+        withMask = new QCheckBox(Content());
+        for (QWidget *w : std::initializer_list<QWidget *>{list, counter, index, withAddress, address, withMask, mask, status})
+            layout->addWidget(w);
+        binding.AttachListView(list, false);
+        binding.BindEdits(0, "%i{n1x10l2}", {index});
+        binding.BindEdits(1, "%s{I}", {address});
+        binding.BindEdits(2, "%s{I}", {mask});
+        binding.BindDropDownList(3, status);
+        SetIncludeBox(binding, 1, withAddress);
+        SetIncludeBox(binding, 2, withMask);
+        ShowRowCount(counter, binding);
+    }
+
+    // Adds the row of the fields through createAndGo.
+    bool Add()
+    {
+        if (index->text().isEmpty())
+            return Refuse("Index must be set.", index);
+        if (IsListed(binding, 0, index->text().toStdString()))
+            return Refuse("There is already a record with the same Index.", index);
+        if (!CheckedFieldsFilled(binding))
+            return Refuse("Some check field is empty");
+        if (!RequireIdle(binding))
+            return false;
+        status->setCurrentIndex(status->findText(QStringLiteral("createAndGo")));
+        KvSynchronousMode synchronous(binding);
+        KvColumnExclusion unchecked(binding.request.variables);
+        ExcludeUnchecked(binding, unchecked);
+        return binding.Set(false, true);
+    }
+
+    KvSNMPRequest2Edits &binding;
+    QTreeView *list;
+    QLabel *counter;
+    QLineEdit *index;
+    QLineEdit *address;
+    QLineEdit *mask;
+    QComboBox *status;
+    QCheckBox *withAddress;
+    QCheckBox *withMask;
+};
+
+} // namespace
+
+class TestFeatureDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void readsCountsAndFindsRows();
+    void includeBoxesLeaveColumnsOut();
+    void refusalsSendNothing();
+    void closesOnlyWhenIdle();
+    void basicFormPortsAndScale();
+
+private:
+    QString snmpget(const QString &oid);
+    std::unique_ptr<TrustedHostDialog> readDialog();
+
+    QTemporaryDir m_dir;   // the engine's boot counter file
+    QsxSim m_sim;
+    KvRecordingMessageBox m_boxes;
+    std::unique_ptr<KvScopedMessageBoxService> m_boxScope;
+};
+
+void TestFeatureDialog::initTestCase()
+{
+    QVERIFY2(m_sim.start(), qPrintable(m_sim.lastError()));
+    QVERIFY(m_dir.isValid());
+    CreateGlobalSession(m_dir.path().toStdString());
+}
+
+void TestFeatureDialog::init()
+{
+    CurrentDevice.reset();
+    CurrentDevice.device.port = m_sim.port();
+    CurrentDevice.security.version = KvSNMPVersion::V2c;
+    m_boxes.Clear();
+    m_boxScope = std::make_unique<KvScopedMessageBoxService>(&m_boxes);
+}
+
+QString TestFeatureDialog::snmpget(const QString &oid)
+{
+    return m_sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {oid}).output.trimmed();
+}
+
+std::unique_ptr<TrustedHostDialog> TestFeatureDialog::readDialog()
+{
+    auto dialog = std::make_unique<TrustedHostDialog>(nullptr);
+    dialog->show();
+    dialog->binding.Get();
+    if (!QTest::qWaitFor([&] { return !dialog->binding.busy; }, 10000))
+        return nullptr;
+    return dialog;
+}
+
+void TestFeatureDialog::readsCountsAndFindsRows()
+{
+    auto dialog = readDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->counter->text(), QStringLiteral("1"));
+    QVERIFY(KvFeatureDialog::IsListed(dialog->binding, 0, "1"));
+    QVERIFY(!KvFeatureDialog::IsListed(dialog->binding, 0, "2"));
+    QVERIFY(dialog->StatusPanel()->text().startsWith(QStringLiteral("Get: Ok!")));
+}
+
+void TestFeatureDialog::includeBoxesLeaveColumnsOut()
+{
+    auto dialog = readDialog();
+    QVERIFY(dialog);
+    dialog->index->setText(QStringLiteral("7"));
+    dialog->address->setText(QStringLiteral("10.7.0.1"));
+    dialog->mask->setText(QStringLiteral("255.0.0.0"));
+    dialog->withAddress->setChecked(true);
+    dialog->withMask->setChecked(false);
+    QVERIFY(dialog->Add());
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.2.7")), QStringLiteral("10.7.0.1"));
+    // Not sent: the agent's default for a new row.
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.4.7")), QStringLiteral("255.255.255.255"));
+    // The access codes are back: the mask is part of the next write again.
+    QCOMPARE(dialog->binding.request.variables.Row(2).access, KvAccess::readwrite);
+    m_sim.run(QStringLiteral("snmpset"), QsxSim::v2c(QStringLiteral("kelvoss")),
+              {QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.7"), QStringLiteral("i"), QStringLiteral("6")});
+}
+
+void TestFeatureDialog::refusalsSendNothing()
+{
+    auto dialog = readDialog();
+    QVERIFY(dialog);
+    const struct
+    {
+        QString index;
+        bool checkAddress;
+        QString message;
+        QWidget *focus;
+    } cases[] = {
+        {QString(), false, QStringLiteral("Index must be set."), dialog->index},
+        {QStringLiteral("1"), false, QStringLiteral("There is already a record with the same Index."), dialog->index},
+        {QStringLiteral("8"), true, QStringLiteral("Some check field is empty"), nullptr},
+    };
+    for (const auto &c : cases) {
+        m_boxes.Clear();
+        dialog->index->setText(c.index);
+        dialog->address->clear();
+        dialog->withAddress->setChecked(c.checkAddress);
+        dialog->status->setFocus();
+        QVERIFY(!dialog->Add());
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), c.message);
+        if (c.focus)
+            QCOMPARE(QApplication::focusWidget(), c.focus);
+    }
+    QVERIFY(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.8")).contains("No Such Instance"));
+
+    // While a read runs, actions are refused.
+    m_boxes.Clear();
+    dialog->binding.Get();
+    QVERIFY(dialog->binding.busy);
+    QVERIFY(!dialog->RequireIdle(dialog->binding));
+    QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Get data not complete"));
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->binding.busy; }, 10000));
+}
+
+void TestFeatureDialog::closesOnlyWhenIdle()
+{
+    auto dialog = std::make_unique<TrustedHostDialog>(nullptr);
+    dialog->show();
+    dialog->binding.Get();
+    QVERIFY(dialog->binding.busy);
+    dialog->close();
+    // The close waits for the answer, then goes through.
+    QVERIFY(dialog->isVisible() || !dialog->binding.busy);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 10000));
+    QVERIFY(!dialog->binding.busy);
+}
+
+void TestFeatureDialog::basicFormPortsAndScale()
+{
+    TBasicForm form(nullptr);
+    QCheckBox a(&form);
+    QCheckBox b(&form);
+    QVERIFY(!form.PortChosen({&a, &b}));
+    QCOMPARE(QString::fromStdString(m_boxes.calls().back().text), QStringLiteral("You must choose at least 1 port!"));
+    b.setChecked(true);
+    QVERIFY(form.PortChosen({&a, &b}));
+    QCOMPARE(TBasicForm::ScaledSize(QSize(400, 300), 96), QSize(400, 300));
+    QCOMPARE(TBasicForm::ScaledSize(QSize(400, 300), 120), QSize(500, 375));
+}
+
+QTEST_MAIN(TestFeatureDialog)
+#include "tst_featuredialog.moc"
