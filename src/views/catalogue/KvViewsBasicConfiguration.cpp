@@ -11,78 +11,78 @@ constexpr uint32_t ro = KvAccess::readonly;
 constexpr uint32_t rw = KvAccess::readwrite;
 constexpr uint32_t na = KvAccess::notaccess;
 
-// --- Device Management > Alarm Link Settings -------------
+// --- Device Management > Alarm Link Settings ---------------------------------
 constexpr KvSNMPVarDesc alarmLinkSettingsRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.3.3", "Device Alarm Link Change", integer, rw, &J),
     KvEndRows(),
 };
 constexpr KvViewPage alarmLinkSettings[] = {KvEditorPage(alarmLinkSettingsRows)};
 
-// --- Agent Management > Basic Information ----------------
-const KvOptionRow basicInformationProtocolCapabilityOptionsRows[] = {
+// --- Agent Management > Basic Information ------------------------------------
+const KvOptionRow protocolCapabilityRows[] = {
     {1, "other"}, {2, "snmp-ip"}, {3, "snmp-ipx"}, {4, "snmp-ip-ipx"}, {0, nullptr}
 };
-const KvOptionList basicInformationProtocolCapabilityOptions(basicInformationProtocolCapabilityOptionsRows);
-const KvOptionRow basicInformationConsoleInUseOptionsRows[] = {
+const KvOptionList protocolCapability(protocolCapabilityRows);
+const KvOptionRow consoleInUseRows[] = {
     {1, "other"}, {2, "in-use"}, {3, "not-in-use"}, {0, nullptr}
 };
-const KvOptionList basicInformationConsoleInUseOptions(basicInformationConsoleInUseOptionsRows);
-const KvOptionRow basicInformationFileTransferOptionsRows[] = {
+const KvOptionList consoleInUse(consoleInUseRows);
+const KvOptionRow fileTransferRows[] = {
     {1, "other"}, {2, "in-process"}, {3, "invalid-file"}, {4, "violation"}, {5, "file-not-found"},
     {6, "disk-full"}, {7, "complete"}, {8, "time-out"}, {9, "not-format"}, {10, "memory-full"}, {0, nullptr}
 };
-const KvOptionList basicInformationFileTransferOptions(basicInformationFileTransferOptionsRows);
-const KvOptionRow basicInformationDualImageStatusOptionsRows[] = {
+const KvOptionList fileTransfer(fileTransferRows);
+const KvOptionRow dualImageStatusRows[] = {
     {0, "not-supported"}, {1, "supported"}, {0, nullptr}
 };
-const KvOptionList basicInformationDualImageStatusOptions(basicInformationDualImageStatusOptionsRows);
+const KvOptionList dualImageStatus(dualImageStatusRows);
 constexpr KvSNMPVarDesc basicInformationRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.1.1.1", "Protocol Capability", integer, ro, &basicInformationProtocolCapabilityOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.1.3", "Console In Use", integer, ro, &basicInformationConsoleInUseOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.1.5", "File Transfer", integer, ro, &basicInformationFileTransferOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.1.7", "Dual Image Status", integer, ro, &basicInformationDualImageStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.1.1", "Protocol Capability", integer, ro, &protocolCapability),
+    KvRow("1.3.6.1.4.1.32473.12.1.1.3", "Console In Use", integer, ro, &consoleInUse),
+    KvRow("1.3.6.1.4.1.32473.12.1.1.5", "File Transfer", integer, ro, &fileTransfer),
+    KvRow("1.3.6.1.4.1.32473.12.1.1.7", "Dual Image Status", integer, ro, &dualImageStatus),
     KvRow("1.3.6.1.4.1.32473.12.1.1.12", "Serial Number", displaystr, ro),
     KvEndRows(),
 };
 constexpr KvViewPage basicInformation[] = {KvEditorPage(basicInformationRows)};
 
-// --- Agent Management > MIB Capabilities -----------------
-const KvOptionRow mibCapabilitiesTypeOptionsRows[] = {
+// --- Agent Management > MIB Capabilities -------------------------------------
+const KvOptionRow typeRows[] = {
     {1, "other"}, {2, "standard"}, {3, "proprietary"}, {4, "experiment"}, {0, nullptr}
 };
-const KvOptionList mibCapabilitiesTypeOptions(mibCapabilitiesTypeOptionsRows);
+const KvOptionList type(typeRows);
 constexpr KvSNMPVarDesc mibCapabilitiesRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.1.2.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.1.2.1.2", "Description", displaystr, ro),
     KvRow("1.3.6.1.4.1.32473.12.1.1.2.1.3", "Version", integer, ro),
-    KvRow("1.3.6.1.4.1.32473.12.1.1.2.1.4", "Type", integer, ro, &mibCapabilitiesTypeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.1.2.1.4", "Type", integer, ro, &type),
     KvEndRows(),
 };
 constexpr KvViewPage mibCapabilities[] = {KvListPage(mibCapabilitiesRows, MVT_FMV, 1)};
 
-// --- Agent Management > Basic Management -----------------
-const KvOptionRow basicManagementRS232PortOptionsRows[] = {{2, "console"}, {0, nullptr}};
-const KvOptionList basicManagementRS232PortOptions(basicManagementRS232PortOptionsRows);
-const KvOptionRow basicManagementSystemResetOptionsRows[] = {{3, "warm-start"}, {4, "no-reset"}, {0, nullptr}};
-const KvOptionList basicManagementSystemResetOptions(basicManagementSystemResetOptionsRows);
-const KvOptionRow basicManagementSaveOptionsRows[] = {
+// --- Agent Management > Basic Management -------------------------------------
+const KvOptionRow rS232PortRows[] = {{2, "console"}, {0, nullptr}};
+const KvOptionList rS232Port(rS232PortRows);
+const KvOptionRow systemResetRows[] = {{3, "warm-start"}, {4, "no-reset"}, {0, nullptr}};
+const KvOptionList systemReset(systemResetRows);
+const KvOptionRow saveRows[] = {
     {1, "other"}, {2, "cfg-id1"}, {3, "cfg-id2"}, {4, "log"}, {5, "all"}, {0, nullptr}
 };
-const KvOptionList basicManagementSaveOptions(basicManagementSaveOptionsRows);
-const KvOptionRow basicManagementGetIPFromOptionsRows[] = {{2, "disabled"}, {3, "bootp"}, {4, "dhcp"}, {0, nullptr}};
-const KvOptionList basicManagementGetIPFromOptions(basicManagementGetIPFromOptionsRows);
+const KvOptionList save(saveRows);
+const KvOptionRow getIPFromRows[] = {{2, "disabled"}, {3, "bootp"}, {4, "dhcp"}, {0, nullptr}};
+const KvOptionList getIPFrom(getIPFromRows);
 constexpr KvSNMPVarDesc basicManagementRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.1.2.4", "RS232 Port", integer, ro, &basicManagementRS232PortOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.2.3", "System Reset", integer, rw, &basicManagementSystemResetOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.2.6", "Save", integer, rw, &basicManagementSaveOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.3.3", "Get IP From", integer, rw, &basicManagementGetIPFromOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.4", "RS232 Port", integer, ro, &rS232Port),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.3", "System Reset", integer, rw, &systemReset),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.6", "Save", integer, rw, &save),
+    KvRow("1.3.6.1.4.1.32473.12.1.3.3", "Get IP From", integer, rw, &getIPFrom),
     KvRow("1.3.6.1.4.1.32473.12.1.3.5", "IP Auto Configuration Timeout (1-65535)", integer, rw),
     KvEndRows(),
 };
 constexpr KvViewAdjustment basicManagementSteps[] = {KvConstraintStep(4, "%i{n1x65535l5}"), KvTimeoutStep(300)};
 constexpr KvViewPage basicManagement[] = {KvEditorPage(basicManagementRows, basicManagementSteps)};
 
-// --- Agent Management > CPU Utilization ------------------
+// --- Agent Management > CPU Utilization --------------------------------------
 constexpr KvSNMPVarDesc cpuUtilizationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.1.6.1", "CPU Utilization In 5sec", integer, ro),
     KvRow("1.3.6.1.4.1.32473.12.1.1.6.2", "CPU Utilization In 1min", integer, ro),
@@ -91,7 +91,7 @@ constexpr KvSNMPVarDesc cpuUtilizationRows[] = {
 };
 constexpr KvViewPage cpuUtilization[] = {KvEditorPage(cpuUtilizationRows)};
 
-// --- Agent Management > DRAM Utilization -----------------
+// --- Agent Management > DRAM Utilization -------------------------------------
 constexpr KvSNMPVarDesc dramUtilizationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.1.9.1.1", "Unit ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.1.9.1.2", "Total DRAM", integer, ro),
@@ -101,7 +101,7 @@ constexpr KvSNMPVarDesc dramUtilizationRows[] = {
 };
 constexpr KvViewPage dramUtilization[] = {KvListPage(dramUtilizationRows, MVT_FMV, 1)};
 
-// --- Agent Management > Flash Utilization Table ----------
+// --- Agent Management > Flash Utilization Table ------------------------------
 constexpr KvSNMPVarDesc flashUtilizationTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.1.10.1.1", "Unit ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.1.10.1.2", "Total Flash", integer, ro),
@@ -111,7 +111,7 @@ constexpr KvSNMPVarDesc flashUtilizationTableRows[] = {
 };
 constexpr KvViewPage flashUtilizationTable[] = {KvListPage(flashUtilizationTableRows, MVT_FMV, 1)};
 
-// --- Agent Management > Port Utilization -----------------
+// --- Agent Management > Port Utilization -------------------------------------
 constexpr KvSNMPVarDesc portUtilizationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.1.8.1.1", "Port Utilization Port Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.1.8.1.2", "Port Utilization TX", integer, ro),
@@ -121,7 +121,7 @@ constexpr KvSNMPVarDesc portUtilizationRows[] = {
 };
 constexpr KvViewPage portUtilization[] = {KvListPage(portUtilizationRows, MVT_FMV, 1)};
 
-// --- Agent Management > Multiple Image Management --------
+// --- Agent Management > Multiple Image Management ----------------------------
 constexpr KvSNMPVarDesc multipleImageManagementRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.7.1.1", "Multiple Image Information ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.2.7.1.2", "Multiple Image Version", displaystr, ro),
@@ -133,41 +133,41 @@ constexpr KvSNMPVarDesc multipleImageManagementRows[] = {
 };
 constexpr KvViewPage multipleImageManagement[] = {KvListPage(multipleImageManagementRows, MVT_UMV, 1)};
 
-// --- Agent Management > Console Mode Control -------------
-const KvOptionRow consoleModeControlDataBitsOptionsRows[] = {{2, "bits-7"}, {3, "bits-8"}, {0, nullptr}};
-const KvOptionList consoleModeControlDataBitsOptions(consoleModeControlDataBitsOptionsRows);
-const KvOptionRow consoleModeControlStopBitsOptionsRows[] = {{2, "stopbits-1"}, {3, "stopbits-2"}, {0, nullptr}};
-const KvOptionList consoleModeControlStopBitsOptions(consoleModeControlStopBitsOptionsRows);
-const KvOptionRow consoleModeControlParityOptionsRows[] = {{1, "none"}, {2, "odd"}, {3, "even"}, {0, nullptr}};
-const KvOptionList consoleModeControlParityOptions(consoleModeControlParityOptionsRows);
+// --- Agent Management > Console Mode Control ---------------------------------
+const KvOptionRow dataBitsRows[] = {{2, "bits-7"}, {3, "bits-8"}, {0, nullptr}};
+const KvOptionList dataBits(dataBitsRows);
+const KvOptionRow stopBitsRows[] = {{2, "stopbits-1"}, {3, "stopbits-2"}, {0, nullptr}};
+const KvOptionList stopBits(stopBitsRows);
+const KvOptionRow parityRows[] = {{1, "none"}, {2, "odd"}, {3, "even"}, {0, nullptr}};
+const KvOptionList parity(parityRows);
 const KvOptionRow consoleModeControlBaudRateOptionsRows[] = {
     {2, "baudRate-2400"}, {3, "baudRate-9600"}, {4, "baudRate-19200"}, {5, "baudRate-38400"},
     {6, "baudRate-57200"}, {7, "baudRate-115200"}, {0, nullptr}
 };
 const KvOptionList consoleModeControlBaudRateOptions(consoleModeControlBaudRateOptionsRows);
-const KvOptionRow consoleModeControlLogoutTimeOptionsRows[] = {
+const KvOptionRow logoutTimeRows[] = {
     {1, "never"}, {2, "two-minutes"}, {3, "five-minutes"}, {4, "ten-minutes"}, {5, "fifteen-minutes"},
     {0, nullptr}
 };
-const KvOptionList consoleModeControlLogoutTimeOptions(consoleModeControlLogoutTimeOptionsRows);
+const KvOptionList logoutTime(logoutTimeRows);
 constexpr KvSNMPVarDesc consoleModeControlRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.1.5.1", "Data Bits", integer, ro, &consoleModeControlDataBitsOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.5.2", "Stop Bits", integer, ro, &consoleModeControlStopBitsOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.5.3", "Parity", integer, ro, &consoleModeControlParityOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.5.1", "Data Bits", integer, ro, &dataBits),
+    KvRow("1.3.6.1.4.1.32473.12.1.5.2", "Stop Bits", integer, ro, &stopBits),
+    KvRow("1.3.6.1.4.1.32473.12.1.5.3", "Parity", integer, ro, &parity),
     KvRow("1.3.6.1.4.1.32473.12.1.5.4", "Baud Rate", integer, rw, &consoleModeControlBaudRateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.1.5.5", "Logout Time", integer, rw, &consoleModeControlLogoutTimeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.5.5", "Logout Time", integer, rw, &logoutTime),
     KvEndRows(),
 };
 constexpr KvViewPage consoleModeControl[] = {KvEditorPage(consoleModeControlRows)};
 
-// --- Agent Management > ARP Clear All State --------------
+// --- Agent Management > ARP Clear All State ----------------------------------
 constexpr KvSNMPVarDesc arpClearAllStateRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.12.1", "ARP Clear All State", integer, rw, &G),
     KvEndRows(),
 };
 constexpr KvViewPage arpClearAllState[] = {KvEditorPage(arpClearAllStateRows)};
 
-// --- Agent Management > Gratuitous ARP Management > Gratuitous ARP Management Infomation ---
+// --- Agent Management > Gratuitous ARP Management > Gratuitous ARP Management Infomation 
 constexpr KvSNMPVarDesc gratuitousARPManagementInfomationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.12.2.1", "Send On IPIF Status Up", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.1.2.12.2.2", "Send On Duplicate_IP_Detected", integer, rw, &A),
@@ -176,7 +176,7 @@ constexpr KvSNMPVarDesc gratuitousARPManagementInfomationRows[] = {
 };
 constexpr KvViewPage gratuitousARPManagementInfomation[] = {KvEditorPage(gratuitousARPManagementInfomationRows)};
 
-// --- Agent Management > Gratuitous ARP Management > Gratuitous ARP Table ---
+// --- Agent Management > Gratuitous ARP Management > Gratuitous ARP Table -----
 constexpr KvSNMPVarDesc gratuitousARPTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.12.2.4.1.1", "Interface Name", displaystr, na),
     KvRow("1.3.6.1.4.1.32473.12.1.2.12.2.4.1.2", "Periodical Send Interval", integer, rw),
@@ -185,16 +185,18 @@ constexpr KvSNMPVarDesc gratuitousARPTableRows[] = {
     KvEndRows(),
 };
 constexpr KvViewAdjustment gratuitousARPTableSteps[] = {KvConstraintStep(1, "%i{n0x65535l5}")};
-constexpr KvViewPage gratuitousARPTable[] = {KvListPage(gratuitousARPTableRows, MVT_UMV, 1, -1, gratuitousARPTableSteps)};
+constexpr KvViewPage gratuitousARPTable[] = {
+    KvListPage(gratuitousARPTableRows, MVT_UMV, 1, -1, gratuitousARPTableSteps),
+};
 
-// --- Agent Management > FDB Clear All State --------------
+// --- Agent Management > FDB Clear All State ----------------------------------
 constexpr KvSNMPVarDesc fdbClearAllStateRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.11.1", "FDB Clear All State", integer, rw, &G),
     KvEndRows(),
 };
 constexpr KvViewPage fdbClearAllState[] = {KvEditorPage(fdbClearAllStateRows)};
 
-// --- Agent Management > Trusted Host > Trusted Host Table ---
+// --- Agent Management > Trusted Host > Trusted Host Table --------------------
 constexpr KvSNMPVarDesc trustedHostTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.1.2.10.1.1.2", "IP Address", ipaddress, rw),
@@ -205,16 +207,16 @@ constexpr KvSNMPVarDesc trustedHostTableRows[] = {
 constexpr KvViewAdjustment trustedHostTableSteps[] = {KvNoEditStep()};
 constexpr KvViewPage trustedHostTable[] = {KvListPage(trustedHostTableRows, MVT_UMV, 1, 3, trustedHostTableSteps)};
 
-// --- Agent Management > Trusted Host > Delete All State ---
-const KvOptionRow deleteAllStateDeleteAllTrustedHostOptionsRows[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
-const KvOptionList deleteAllStateDeleteAllTrustedHostOptions(deleteAllStateDeleteAllTrustedHostOptionsRows);
+// --- Agent Management > Trusted Host > Delete All State ----------------------
+const KvOptionRow deleteAllTrustedHostRows[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
+const KvOptionList deleteAllTrustedHost(deleteAllTrustedHostRows);
 constexpr KvSNMPVarDesc deleteAllStateRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.1.2.10.2", "Delete All Trusted Host", integer, rw, &deleteAllStateDeleteAllTrustedHostOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.10.2", "Delete All Trusted Host", integer, rw, &deleteAllTrustedHost),
     KvEndRows(),
 };
 constexpr KvViewPage deleteAllState[] = {KvEditorPage(deleteAllStateRows)};
 
-// --- Time Management > System Time -----------------------
+// --- Time Management > System Time -------------------------------------------
 constexpr KvSNMPVarDesc systemTimeRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.10.3", "Clock Reset On Reboot", integer, ro, &B),
     KvRow("1.3.6.1.4.1.32473.12.10.10.1", "Current Time", displaystr, ro),
@@ -225,14 +227,14 @@ constexpr KvSNMPVarDesc systemTimeRows[] = {
 };
 constexpr KvViewPage systemTime[] = {KvEditorPage(systemTimeRows)};
 
-// --- System Log Management > Global Settings -------------
-const KvOptionRow globalSettingsLogSaveMethodOptionsRows[] = {
+// --- System Log Management > Global Settings ---------------------------------
+const KvOptionRow logSaveMethodRows[] = {
     {1, "time-interval"}, {2, "on-demand"}, {3, "log-trigger"}, {0, nullptr}
 };
-const KvOptionList globalSettingsLogSaveMethodOptions(globalSettingsLogSaveMethodOptionsRows);
+const KvOptionList logSaveMethod(logSaveMethodRows);
 constexpr KvSNMPVarDesc globalSettingsRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.12.1", "System Log Control State", integer, rw, &C),
-    KvRow("1.3.6.1.4.1.32473.12.12.3.1", "Log Save Method", integer, rw, &globalSettingsLogSaveMethodOptions),
+    KvRow("1.3.6.1.4.1.32473.12.12.3.1", "Log Save Method", integer, rw, &logSaveMethod),
     KvRow("1.3.6.1.4.1.32473.12.12.3.2", "Log Save Time Interval", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.12.4.1", "System Log Control Clear Log", integer, rw, &G),
     KvEndRows(),
@@ -240,18 +242,18 @@ constexpr KvSNMPVarDesc globalSettingsRows[] = {
 constexpr KvViewAdjustment globalSettingsSteps[] = {KvConstraintStep(2, "%i{n1x65535l5}")};
 constexpr KvViewPage globalSettings[] = {KvEditorPage(globalSettingsRows, globalSettingsSteps)};
 
-// --- SMTP Management > SMTP Information Table ------------
-const KvOptionRow smtpInformationTableSMTPSendTestStatusOptionsRows[] = {
+// --- SMTP Management > SMTP Information Table --------------------------------
+const KvOptionRow smtpSendTestStatusRows[] = {
     {1, "success"}, {2, "failed"}, {3, "in-processing"}, {0, nullptr}
 };
-const KvOptionList smtpInformationTableSMTPSendTestStatusOptions(smtpInformationTableSMTPSendTestStatusOptionsRows);
+const KvOptionList smtpSendTestStatus(smtpSendTestStatusRows);
 constexpr KvSNMPVarDesc smtpInformationTableRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.29.2.1", "SMTP Send Test Status", integer, ro, &smtpInformationTableSMTPSendTestStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.29.2.1", "SMTP Send Test Status", integer, ro, &smtpSendTestStatus),
     KvEndRows(),
 };
 constexpr KvViewPage smtpInformationTable[] = {KvEditorPage(smtpInformationTableRows)};
 
-// --- SMTP Management > Mail Receiver Table ---------------
+// --- SMTP Management > Mail Receiver Table -----------------------------------
 constexpr KvSNMPVarDesc mailReceiverTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.29.3.1.1.1", "SMTP Mail Receiver Address Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.29.3.1.1.2", "SMTP Mail Receiver Address", displaystr, rw),
@@ -261,27 +263,27 @@ constexpr KvSNMPVarDesc mailReceiverTableRows[] = {
 constexpr KvViewAdjustment mailReceiverTableSteps[] = {KvNoEditStep()};
 constexpr KvViewPage mailReceiverTable[] = {KvListPage(mailReceiverTableRows, MVT_UMV, 1, 2, mailReceiverTableSteps)};
 
-// --- Cable Diagnostics -----------------------------------
-const KvOptionRow cableDiagnosticsPortTypeOptionsRows[] = {
+// --- Cable Diagnostics -------------------------------------------------------
+const KvOptionRow portTypeRows[] = {
     {0, "fastEthernet"}, {1, "gigaEthernet"}, {2, "other"}, {0, nullptr}
 };
-const KvOptionList cableDiagnosticsPortTypeOptions(cableDiagnosticsPortTypeOptionsRows);
-const KvOptionRow cableDiagnosticsLinkStatusOptionsRows[] = {
+const KvOptionList portType(portTypeRows);
+const KvOptionRow linkStatusRows[] = {
     {0, "link-down"}, {1, "link-up"}, {2, "other"}, {0, nullptr}
 };
-const KvOptionList cableDiagnosticsLinkStatusOptions(cableDiagnosticsLinkStatusOptionsRows);
+const KvOptionList linkStatus(linkStatusRows);
 const KvOptionRow cableDiagnosticsActionOptionsRows[] = {
     {1, "action"}, {2, "processing"}, {3, "other"}, {0, nullptr}
 };
 const KvOptionList cableDiagnosticsActionOptions(cableDiagnosticsActionOptionsRows);
-const KvOptionRow cableDiagnosticsStatusOptionsRows[] = {
+const KvOptionRow statusRows[] = {
     {1, "not-run"}, {2, "processing"}, {3, "last-test-ok"}, {4, "last-test-failed"}, {0, nullptr}
 };
-const KvOptionList cableDiagnosticsStatusOptions(cableDiagnosticsStatusOptionsRows);
+const KvOptionList status(statusRows);
 constexpr KvSNMPVarDesc cableDiagnosticsRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.1", "Port Index", integer, na),
-    KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.2", "Port Type", integer, ro, &cableDiagnosticsPortTypeOptions),
-    KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.3", "Link Status", integer, ro, &cableDiagnosticsLinkStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.2", "Port Type", integer, ro, &portType),
+    KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.3", "Link Status", integer, ro, &linkStatus),
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.4", "Pair1 Status", integer, ro, &K),
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.5", "Pair2 Status", integer, ro, &K),
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.6", "Pair3 Status", integer, ro, &K),
@@ -291,12 +293,12 @@ constexpr KvSNMPVarDesc cableDiagnosticsRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.10", "Pair3 Length", integer, ro),
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.11", "Pair4 Length", integer, ro),
     KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.12", "Action", integer, rw, &cableDiagnosticsActionOptions),
-    KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.13", "Status", integer, ro, &cableDiagnosticsStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.58.1.1.1.13", "Status", integer, ro, &status),
     KvEndRows(),
 };
 constexpr KvViewPage cableDiagnostics[] = {KvListPage(cableDiagnosticsRows, MVT_FMV, 1)};
 
-// --- IF-MIB > IfX Table ----------------------------------
+// --- IF-MIB > IfX Table ------------------------------------------------------
 constexpr KvSNMPVarDesc ifXTableRows[] = {
     KvRow("1.3.6.1.2.1.2.2.1.1", "IF Index", integer, na),
     KvRow("1.3.6.1.2.1.31.1.1.1.1", "Name", displaystr, ro),
@@ -322,14 +324,14 @@ constexpr KvSNMPVarDesc ifXTableRows[] = {
 };
 constexpr KvViewPage ifXTable[] = {KvListPage(ifXTableRows, MVT_UMV, 1)};
 
-// --- Ping > Max Concurrent Requests ----------------------
+// --- Ping > Max Concurrent Requests ------------------------------------------
 constexpr KvSNMPVarDesc pingMaxConcurrentRequestsRows[] = {
     KvRow("1.3.6.1.2.1.80.1.1", "Max Concurrent Requests", guage, ro),
     KvEndRows(),
 };
 constexpr KvViewPage pingMaxConcurrentRequests[] = {KvEditorPage(pingMaxConcurrentRequestsRows)};
 
-// --- Ping > Control Table --------------------------------
+// --- Ping > Control Table ----------------------------------------------------
 constexpr KvSNMPVarDesc pingControlTableRows[] = {
     KvRow("1.3.6.1.2.1.80.1.2.1.1", "Owner Index", displaystr, na),
     KvRow("1.3.6.1.2.1.80.1.2.1.2", "Test Name", displaystr, na),
@@ -343,16 +345,16 @@ constexpr KvSNMPVarDesc pingControlTableRows[] = {
 constexpr KvViewAdjustment pingControlTableSteps[] = {KvNoEditStep()};
 constexpr KvViewPage pingControlTable[] = {KvListPage(pingControlTableRows, MVT_UMV, 2, 6, pingControlTableSteps)};
 
-// --- Ping > Results Table --------------------------------
-const KvOptionRow resultsTableIPTargetAddressTypeOptionsRows[] = {
+// --- Ping > Results Table ----------------------------------------------------
+const KvOptionRow ipTargetAddressTypeRows[] = {
     {1, "ipv4"}, {2, "ipv6"}, {16, "dns"}, {0, nullptr}
 };
-const KvOptionList resultsTableIPTargetAddressTypeOptions(resultsTableIPTargetAddressTypeOptionsRows);
+const KvOptionList ipTargetAddressType(ipTargetAddressTypeRows);
 constexpr KvSNMPVarDesc resultsTableRows[] = {
     KvIndexRow("Owner Index", displaystr),
     KvIndexRow("Test Name", displaystr),
     KvRow("1.3.6.1.2.1.80.1.3.1.1", "Operational Status", integer, ro, &A),
-    KvRow("1.3.6.1.2.1.80.1.3.1.2", "IP Target Address Type", integer, ro, &resultsTableIPTargetAddressTypeOptions),
+    KvRow("1.3.6.1.2.1.80.1.3.1.2", "IP Target Address Type", integer, ro, &ipTargetAddressType),
     KvRow("1.3.6.1.2.1.80.1.3.1.3", "IP Target Address", displaystr, ro),
     KvRow("1.3.6.1.2.1.80.1.3.1.4", "Min RTT", guage, ro),
     KvRow("1.3.6.1.2.1.80.1.3.1.5", "Max RTT", guage, ro),
@@ -365,14 +367,14 @@ constexpr KvSNMPVarDesc resultsTableRows[] = {
 };
 constexpr KvViewPage resultsTable[] = {KvListPage(resultsTableRows, MVT_UMV, 2)};
 
-// --- Trace Route > Max Concurrent Requests ---------------
+// --- Trace Route > Max Concurrent Requests -----------------------------------
 constexpr KvSNMPVarDesc traceRouteMaxConcurrentRequestsRows[] = {
     KvRow("1.3.6.1.2.1.81.1.1", "Max Concurrent Requests", guage, ro),
     KvEndRows(),
 };
 constexpr KvViewPage traceRouteMaxConcurrentRequests[] = {KvEditorPage(traceRouteMaxConcurrentRequestsRows)};
 
-// --- Trace Route > Control Table -------------------------
+// --- Trace Route > Control Table ---------------------------------------------
 constexpr KvSNMPVarDesc traceRouteControlTableRows[] = {
     KvRow("1.3.6.1.2.1.81.1.2.1.1", "Owner Index", displaystr, na),
     KvRow("1.3.6.1.2.1.81.1.2.1.2", "Test Name", displaystr, na),
@@ -386,18 +388,18 @@ constexpr KvSNMPVarDesc traceRouteControlTableRows[] = {
     KvEndRows(),
 };
 constexpr KvViewAdjustment traceRouteControlTableSteps[] = {KvNoEditStep()};
-constexpr KvViewPage traceRouteControlTable[] = {KvListPage(traceRouteControlTableRows, MVT_UMV, 2, 8, traceRouteControlTableSteps)};
+constexpr KvViewPage traceRouteControlTable[] = {
+    KvListPage(traceRouteControlTableRows, MVT_UMV, 2, 8, traceRouteControlTableSteps),
+};
 
-// --- Trace Route > Result Table --------------------------
-const KvOptionRow resultTableIPTargetAddressTypeOptionsRows[] = {{1, "ipv4"}, {2, "ipv6"}, {16, "dns"}, {0, nullptr}};
-const KvOptionList resultTableIPTargetAddressTypeOptions(resultTableIPTargetAddressTypeOptionsRows);
+// --- Trace Route > Result Table ----------------------------------------------
 constexpr KvSNMPVarDesc resultTableRows[] = {
     KvIndexRow("Owner Index", displaystr),
     KvIndexRow("Test Name", displaystr),
     KvRow("1.3.6.1.2.1.81.1.3.1.1", "Operational Status", integer, ro, &A),
     KvRow("1.3.6.1.2.1.81.1.3.1.2", "Current Hop Count", guage, ro),
     KvRow("1.3.6.1.2.1.81.1.3.1.3", "Current Probe Count", guage, ro),
-    KvRow("1.3.6.1.2.1.81.1.3.1.4", "IP Target Address Type", integer, ro, &resultTableIPTargetAddressTypeOptions),
+    KvRow("1.3.6.1.2.1.81.1.3.1.4", "IP Target Address Type", integer, ro, &ipTargetAddressType),
     KvRow("1.3.6.1.2.1.81.1.3.1.5", "IP Target Address", displaystr, ro),
     KvRow("1.3.6.1.2.1.81.1.3.1.6", "Test Attempts", guage, ro),
     KvRow("1.3.6.1.2.1.81.1.3.1.7", "Test Successes", guage, ro),
@@ -406,13 +408,9 @@ constexpr KvSNMPVarDesc resultTableRows[] = {
 };
 constexpr KvViewPage resultTable[] = {KvListPage(resultTableRows, MVT_UMV, 2)};
 
-// --- Save Changes ----------------------------------------
-const KvOptionRow saveChangesSaveOptionsRows[] = {
-    {1, "other"}, {2, "cfg-id1"}, {3, "cfg-id2"}, {4, "log"}, {5, "all"}, {0, nullptr}
-};
-const KvOptionList saveChangesSaveOptions(saveChangesSaveOptionsRows);
+// --- Save Changes ------------------------------------------------------------
 constexpr KvSNMPVarDesc saveChangesRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.1.2.6", "Save", integer, rw, &saveChangesSaveOptions),
+    KvRow("1.3.6.1.4.1.32473.12.1.2.6", "Save", integer, rw, &save),
     KvEndRows(),
 };
 constexpr KvViewPage saveChanges[] = {KvEditorPage(saveChangesRows)};

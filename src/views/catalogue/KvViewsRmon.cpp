@@ -9,7 +9,7 @@ using namespace KvViewOptionSets;
 using namespace KvSyntax;
 constexpr uint32_t rw = KvAccess::readwrite;
 
-// --- RMON Control -------------------------------------------------------
+// --- RMON Control ------------------------------------------------------------
 constexpr KvSNMPVarDesc rmonControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.16", "RMON State", integer, rw, &C),
     KvEndRows(),

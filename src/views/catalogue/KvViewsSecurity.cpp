@@ -11,31 +11,31 @@ constexpr uint32_t ro = KvAccess::readonly;
 constexpr uint32_t rw = KvAccess::readwrite;
 constexpr uint32_t na = KvAccess::notaccess;
 
-// --- Authentication Mode Settings -----------------------------------
-const KvOptionRow authenticationModeSettingsAuthticationProtocolOptionsRows[] = {
+// --- Authentication Mode Settings --------------------------------------------
+const KvOptionRow authticationProtocolRows[] = {
     {2, "Local"}, {4, "Radius Eap"}, {0, nullptr}
 };
-const KvOptionList authenticationModeSettingsAuthticationProtocolOptions(authenticationModeSettingsAuthticationProtocolOptionsRows);
-const KvOptionRow authenticationModeSettingsAuthticationModeOptionsRows[] = {
+const KvOptionList authticationProtocol(authticationProtocolRows);
+const KvOptionRow authticationModeRows[] = {
     {1, "portBase"}, {2, "macBase"}, {0, nullptr}
 };
-const KvOptionList authenticationModeSettingsAuthticationModeOptions(authenticationModeSettingsAuthticationModeOptionsRows);
+const KvOptionList authticationMode(authticationModeRows);
 constexpr KvSNMPVarDesc authenticationModeSettingsRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.3.1.1", "Authtication Protocol", integer, rw, &authenticationModeSettingsAuthticationProtocolOptions),
-    KvRow("1.3.6.1.4.1.32473.12.3.1.2", "Authtication Mode", integer, rw, &authenticationModeSettingsAuthticationModeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.3.1.1", "Authtication Protocol", integer, rw, &authticationProtocol),
+    KvRow("1.3.6.1.4.1.32473.12.3.1.2", "Authtication Mode", integer, rw, &authticationMode),
     KvRow("1.3.6.1.4.1.32473.12.3.1.3", "Authtication State", integer, rw, &A),
     KvEndRows(),
 };
 constexpr KvViewPage authenticationModeSettings[] = {KvEditorPage(authenticationModeSettingsRows)};
 
-// --- 802.1X > Configuration -----------------------------------------
+// --- 802.1X > Configuration --------------------------------------------------
 constexpr KvSNMPVarDesc configurationRows[] = {
     KvRow("1.0.8802.1.1.1.1.1.1", "Authentication Control", integer, rw, &A),
     KvEndRows(),
 };
 constexpr KvViewPage configuration[] = {KvEditorPage(configurationRows)};
 
-// --- 802.1X > Port Table --------------------------------------------
+// --- 802.1X > Port Table -----------------------------------------------------
 constexpr KvSNMPVarDesc v8021XPortTableRows[] = {
     KvRow("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", integer, na),
     KvRow("1.0.8802.1.1.1.1.1.2.1.2", "Protocol Version", guage, ro),
@@ -46,39 +46,37 @@ constexpr KvSNMPVarDesc v8021XPortTableRows[] = {
 };
 constexpr KvViewPage v8021XPortTable[] = {KvListPage(v8021XPortTableRows, MVT_UMV, 1)};
 
-// --- 802.1X > Port Configuration ------------------------------------
-const KvOptionRow portConfigurationPAEStateOptionsRows[] = {
+// --- 802.1X > Port Configuration ---------------------------------------------
+const KvOptionRow paeStateRows[] = {
     {1, "initialize"}, {2, "disconnected"}, {3, "connecting"}, {4, "authenticating"}, {5, "authenticated"},
     {6, "aborting"}, {7, "held"}, {8, "forceAuth"}, {9, "forceUnauth"}, {0, nullptr}
 };
-const KvOptionList portConfigurationPAEStateOptions(portConfigurationPAEStateOptionsRows);
-const KvOptionRow portConfigurationBackendStateOptionsRows[] = {
+const KvOptionList paeState(paeStateRows);
+const KvOptionRow backendStateRows[] = {
     {1, "request"}, {2, "response"}, {3, "success"}, {4, "fail"}, {5, "timeout"}, {6, "idle"}, {7, "initialize"},
     {0, nullptr}
 };
-const KvOptionList portConfigurationBackendStateOptions(portConfigurationBackendStateOptionsRows);
-const KvOptionRow portConfigurationAdministrativeControlledDirectionsOptionsRows[] = {
+const KvOptionList backendState(backendStateRows);
+const KvOptionRow controlledDirectionsRows[] = {
     {0, "both"}, {1, "in"}, {0, nullptr}
 };
-const KvOptionList portConfigurationAdministrativeControlledDirectionsOptions(portConfigurationAdministrativeControlledDirectionsOptionsRows);
-const KvOptionRow portConfigurationOperationalControlledDirectionsOptionsRows[] = {
-    {0, "both"}, {1, "in"}, {0, nullptr}
-};
-const KvOptionList portConfigurationOperationalControlledDirectionsOptions(portConfigurationOperationalControlledDirectionsOptionsRows);
-const KvOptionRow portConfigurationPortStatusOptionsRows[] = {{1, "authorized"}, {2, "unauthorized"}, {0, nullptr}};
-const KvOptionList portConfigurationPortStatusOptions(portConfigurationPortStatusOptionsRows);
-const KvOptionRow portConfigurationPortControlOptionsRows[] = {
+const KvOptionList controlledDirections(controlledDirectionsRows);
+const KvOptionRow portStatusRows[] = {{1, "authorized"}, {2, "unauthorized"}, {0, nullptr}};
+const KvOptionList portStatus(portStatusRows);
+const KvOptionRow portControlRows[] = {
     {1, "forceUnauthorized"}, {2, "auto"}, {3, "forceAuthorized"}, {0, nullptr}
 };
-const KvOptionList portConfigurationPortControlOptions(portConfigurationPortControlOptionsRows);
+const KvOptionList portControl(portControlRows);
 constexpr KvSNMPVarDesc portConfigurationRows[] = {
     KvRow("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", integer, na),
-    KvRow("1.0.8802.1.1.1.1.2.1.1.1", "PAE State", integer, ro, &portConfigurationPAEStateOptions),
-    KvRow("1.0.8802.1.1.1.1.2.1.1.2", "Backend State", integer, ro, &portConfigurationBackendStateOptions),
-    KvRow("1.0.8802.1.1.1.1.2.1.1.3", "Administrative Controlled Directions", integer, rw, &portConfigurationAdministrativeControlledDirectionsOptions),
-    KvRow("1.0.8802.1.1.1.1.2.1.1.4", "Operational Controlled Directions", integer, ro, &portConfigurationOperationalControlledDirectionsOptions),
-    KvRow("1.0.8802.1.1.1.1.2.1.1.5", "Port Status", integer, ro, &portConfigurationPortStatusOptions),
-    KvRow("1.0.8802.1.1.1.1.2.1.1.6", "Port Control", integer, rw, &portConfigurationPortControlOptions),
+    KvRow("1.0.8802.1.1.1.1.2.1.1.1", "PAE State", integer, ro, &paeState),
+    KvRow("1.0.8802.1.1.1.1.2.1.1.2", "Backend State", integer, ro, &backendState),
+    KvRow("1.0.8802.1.1.1.1.2.1.1.3", "Administrative Controlled Directions", integer, rw,
+          &controlledDirections),
+    KvRow("1.0.8802.1.1.1.1.2.1.1.4", "Operational Controlled Directions", integer, ro,
+          &controlledDirections),
+    KvRow("1.0.8802.1.1.1.1.2.1.1.5", "Port Status", integer, ro, &portStatus),
+    KvRow("1.0.8802.1.1.1.1.2.1.1.6", "Port Control", integer, rw, &portControl),
     KvRow("1.0.8802.1.1.1.1.2.1.1.7", "Quiet Period", guage, rw),
     KvRow("1.0.8802.1.1.1.1.2.1.1.8", "TX Period", guage, rw),
     KvRow("1.0.8802.1.1.1.1.2.1.1.9", "Supp Timeout", guage, rw),
@@ -98,7 +96,7 @@ constexpr KvViewAdjustment portConfigurationSteps[] = {
 };
 constexpr KvViewPage portConfiguration[] = {KvListPage(portConfigurationRows, MVT_UMV, 1, -1, portConfigurationSteps)};
 
-// --- 802.1X > Port Statistics ---------------------------------------
+// --- 802.1X > Port Statistics ------------------------------------------------
 constexpr KvSNMPVarDesc portStatisticsRows[] = {
     KvRow("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", integer, na),
     KvRow("1.0.8802.1.1.1.1.2.2.1.1", "EAPOL Frames RX", counter, ro),
@@ -117,7 +115,7 @@ constexpr KvSNMPVarDesc portStatisticsRows[] = {
 };
 constexpr KvViewPage portStatistics[] = {KvListPage(portStatisticsRows, MVT_UMV, 1)};
 
-// --- 802.1X > Port Diagnostics --------------------------------------
+// --- 802.1X > Port Diagnostics -----------------------------------------------
 constexpr KvSNMPVarDesc portDiagnosticsRows[] = {
     KvIndexRow("Port Number", integer),
     KvRow("1.0.8802.1.1.1.1.2.3.1.1", "Enters Connecting", counter, ro),
@@ -142,17 +140,17 @@ constexpr KvSNMPVarDesc portDiagnosticsRows[] = {
 };
 constexpr KvViewPage portDiagnostics[] = {KvListPage(portDiagnosticsRows, MVT_UMV, 1)};
 
-// --- 802.1X > Port Session Statistics -------------------------------
-const KvOptionRow portSessionStatisticsAuthenticMethodOptionsRows[] = {
+// --- 802.1X > Port Session Statistics ----------------------------------------
+const KvOptionRow authenticMethodRows[] = {
     {1, "remoteAuthServer"}, {2, "localAuthServer"}, {0, nullptr}
 };
-const KvOptionList portSessionStatisticsAuthenticMethodOptions(portSessionStatisticsAuthenticMethodOptionsRows);
-const KvOptionRow portSessionStatisticsTerminateCauseOptionsRows[] = {
+const KvOptionList authenticMethod(authenticMethodRows);
+const KvOptionRow terminateCauseRows[] = {
     {1, "supplicantLogoff"}, {2, "portFailure"}, {3, "supplicantRestart"}, {4, "reauthFailed"},
     {5, "authControlForceUnauth"}, {6, "portReInit"}, {7, "portAdminDisabled"}, {999, "notTerminatedYet"},
     {0, nullptr}
 };
-const KvOptionList portSessionStatisticsTerminateCauseOptions(portSessionStatisticsTerminateCauseOptionsRows);
+const KvOptionList terminateCause(terminateCauseRows);
 constexpr KvSNMPVarDesc portSessionStatisticsRows[] = {
     KvIndexRow("Port Number", integer),
     KvRow("1.0.8802.1.1.1.1.2.4.1.1", "Octets RX", counter64, ro),
@@ -160,50 +158,26 @@ constexpr KvSNMPVarDesc portSessionStatisticsRows[] = {
     KvRow("1.0.8802.1.1.1.1.2.4.1.3", "Frames RX", counter, ro),
     KvRow("1.0.8802.1.1.1.1.2.4.1.4", "Frames TX", counter, ro),
     KvRow("1.0.8802.1.1.1.1.2.4.1.5", "ID", displaystr, ro),
-    KvRow("1.0.8802.1.1.1.1.2.4.1.6", "Authentic Method", integer, ro, &portSessionStatisticsAuthenticMethodOptions),
+    KvRow("1.0.8802.1.1.1.1.2.4.1.6", "Authentic Method", integer, ro, &authenticMethod),
     KvRow("1.0.8802.1.1.1.1.2.4.1.7", "Time", timeticks, ro),
-    KvRow("1.0.8802.1.1.1.1.2.4.1.8", "Terminate Cause", integer, ro, &portSessionStatisticsTerminateCauseOptions),
+    KvRow("1.0.8802.1.1.1.1.2.4.1.8", "Terminate Cause", integer, ro, &terminateCause),
     KvRow("1.0.8802.1.1.1.1.2.4.1.9", "User Name", displaystr, ro),
     KvEndRows(),
 };
 constexpr KvViewPage portSessionStatistics[] = {KvListPage(portSessionStatisticsRows, MVT_FMV, 1)};
 
-// --- 802.1X > MAC_Based Authentication > State Table ----------------
-const KvOptionRow stateTableAuthticationPAEStateOptionsRows[] = {
-    {1, "initialize"}, {2, "disconnected"}, {3, "connecting"}, {4, "authenticating"}, {5, "authenticated"},
-    {6, "aborting"}, {7, "held"}, {8, "forceAuth"}, {9, "forceUnauth"}, {0, nullptr}
-};
-const KvOptionList stateTableAuthticationPAEStateOptions(stateTableAuthticationPAEStateOptionsRows);
-const KvOptionRow stateTableAuthticationBackendAuthStateOptionsRows[] = {
-    {1, "request"}, {2, "response"}, {3, "success"}, {4, "fail"}, {5, "timeout"}, {6, "idle"}, {7, "initialize"},
-    {0, nullptr}
-};
-const KvOptionList stateTableAuthticationBackendAuthStateOptions(stateTableAuthticationBackendAuthStateOptionsRows);
-const KvOptionRow stateTableAuthticationControlledPortStatusOptionsRows[] = {
-    {1, "authorized"}, {2, "unauthorized"}, {0, nullptr}
-};
-const KvOptionList stateTableAuthticationControlledPortStatusOptions(stateTableAuthticationControlledPortStatusOptionsRows);
+// --- 802.1X > MAC_Based Authentication > State Table -------------------------
 constexpr KvSNMPVarDesc stateTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.1", "PAE MAC Address", macaddress, na),
     KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.2", "PAE Port Number", integer, na),
-    KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.3", "Authtication PAE State", integer, ro, &stateTableAuthticationPAEStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.4", "Authtication Backend Auth State", integer, ro, &stateTableAuthticationBackendAuthStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.5", "Authtication Controlled Port Status", integer, ro, &stateTableAuthticationControlledPortStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.3", "Authtication PAE State", integer, ro, &paeState),
+    KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.4", "Authtication Backend Auth State", integer, ro, &backendState),
+    KvRow("1.3.6.1.4.1.32473.12.3.6.1.1.5", "Authtication Controlled Port Status", integer, ro, &portStatus),
     KvEndRows(),
 };
 constexpr KvViewPage stateTable[] = {KvListPage(stateTableRows, MVT_FMV, 2)};
 
-// --- 802.1X > MAC_Based Authentication > Session Information --------
-const KvOptionRow sessionInformationAuthenticMethodOptionsRows[] = {
-    {1, "remoteAuthServer"}, {2, "localAuthServer"}, {0, nullptr}
-};
-const KvOptionList sessionInformationAuthenticMethodOptions(sessionInformationAuthenticMethodOptionsRows);
-const KvOptionRow sessionInformationTerminateCauseOptionsRows[] = {
-    {1, "supplicantLogoff"}, {2, "portFailure"}, {3, "supplicantRestart"}, {4, "reauthFailed"},
-    {5, "authControlForceUnauth"}, {6, "portReInit"}, {7, "portAdminDisabled"}, {999, "notTerminatedYet"},
-    {0, nullptr}
-};
-const KvOptionList sessionInformationTerminateCauseOptions(sessionInformationTerminateCauseOptionsRows);
+// --- 802.1X > MAC_Based Authentication > Session Information -----------------
 constexpr KvSNMPVarDesc sessionInformationRows[] = {
     KvIndexRow("PAE MAC Address", displaystr),
     KvIndexRow("PAE Port Number", integer),
@@ -212,15 +186,15 @@ constexpr KvSNMPVarDesc sessionInformationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.3", "Frames RX", counter, ro),
     KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.4", "Frames TX", counter, ro),
     KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.5", "ID", displaystr, ro),
-    KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.6", "Authentic Method", integer, ro, &sessionInformationAuthenticMethodOptions),
+    KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.6", "Authentic Method", integer, ro, &authenticMethod),
     KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.7", "Time", timeticks, ro),
-    KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.8", "Terminate Cause", integer, ro, &sessionInformationTerminateCauseOptions),
+    KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.8", "Terminate Cause", integer, ro, &terminateCause),
     KvRow("1.3.6.1.4.1.32473.12.3.6.4.1.9", "User Name", displaystr, ro),
     KvEndRows(),
 };
 constexpr KvViewPage sessionInformation[] = {KvListPage(sessionInformationRows, MVT_FMV, 2)};
 
-// --- RADIUS Management > RADIUS Control -----------------------------
+// --- RADIUS Management > RADIUS Control --------------------------------------
 constexpr KvSNMPVarDesc radiusControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.2.2", "RADIUS Timeout", guage, rw),
     KvRow("1.3.6.1.4.1.32473.12.3.2.3", "RADIUS Retransmit Attempts", guage, rw),
@@ -232,7 +206,7 @@ constexpr KvViewAdjustment radiusControlSteps[] = {
 };
 constexpr KvViewPage radiusControl[] = {KvEditorPage(radiusControlRows, radiusControlSteps)};
 
-// --- RADIUS Management > RADIUS Command -----------------------------
+// --- RADIUS Management > RADIUS Command --------------------------------------
 constexpr KvSNMPVarDesc radiusCommandRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.7.1", "Port Number", guage, rw),
     KvRow("1.3.6.1.4.1.32473.12.3.7.2", "MAC Address", macaddress, rw),
@@ -240,13 +214,13 @@ constexpr KvSNMPVarDesc radiusCommandRows[] = {
 };
 constexpr KvViewPage radiusCommand[] = {KvEditorPage(radiusCommandRows)};
 
-// --- RADIUS Management > RADIUS Server Table ------------------------
-const KvOptionRow radiusServerTableIndexOptionsRows[] = {
+// --- RADIUS Management > RADIUS Server Table ---------------------------------
+const KvOptionRow indexRows[] = {
     {1, "RadiusServerIndex-first"}, {2, "RadiusServerIndex-second"}, {3, "RadiusServerIndex-third"}, {0, nullptr}
 };
-const KvOptionList radiusServerTableIndexOptions(radiusServerTableIndexOptionsRows);
+const KvOptionList index(indexRows);
 constexpr KvSNMPVarDesc radiusServerTableRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.3.2.4.1.1", "Index", integer, na, &radiusServerTableIndexOptions),
+    KvRow("1.3.6.1.4.1.32473.12.3.2.4.1.1", "Index", integer, na, &index),
     KvRow("1.3.6.1.4.1.32473.12.3.2.4.1.2", "IP Address", ipaddress, ro),
     KvRow("1.3.6.1.4.1.32473.12.3.2.4.1.3", "Key", octetstr, ro),
     KvRow("1.3.6.1.4.1.32473.12.3.2.4.1.4", "Authtication Port Number", guage, ro),
@@ -258,7 +232,7 @@ constexpr KvSNMPVarDesc radiusServerTableRows[] = {
 constexpr KvViewAdjustment radiusServerTableSteps[] = {KvRowAccessStep(2, KvAccess::invalid)};
 constexpr KvViewPage radiusServerTable[] = {KvListPage(radiusServerTableRows, MVT_FMV, 1, -1, radiusServerTableSteps)};
 
-// --- RADIUS Management > Authentication Information -----------------
+// --- RADIUS Management > Authentication Information --------------------------
 constexpr KvSNMPVarDesc authenticationInformationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.3.1", "Client Identifier", displaystr, ro),
     KvRow("1.3.6.1.4.1.32473.12.3.3.2", "Client Invalid Server Addresses", counter, ro),
@@ -266,7 +240,7 @@ constexpr KvSNMPVarDesc authenticationInformationRows[] = {
 };
 constexpr KvViewPage authenticationInformation[] = {KvEditorPage(authenticationInformationRows)};
 
-// --- RADIUS Management > Authentication Table -----------------------
+// --- RADIUS Management > Authentication Table --------------------------------
 constexpr KvSNMPVarDesc authenticationTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.3.3.1.1", "Server Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.3.3.3.1.2", "Server Address", ipaddress, ro),
@@ -287,26 +261,26 @@ constexpr KvSNMPVarDesc authenticationTableRows[] = {
 };
 constexpr KvViewPage authenticationTable[] = {KvListPage(authenticationTableRows, MVT_FMV, 1)};
 
-// --- RADIUS Management > Authenticated Port Table -------------------
-const KvOptionRow authenticatedPortTablePortCapabilitiesOptionsRows[] = {
+// --- RADIUS Management > Authenticated Port Table ----------------------------
+const KvOptionRow portCapabilitiesRows[] = {
     {1, "none"}, {2, "authenticator"}, {0, nullptr}
 };
-const KvOptionList authenticatedPortTablePortCapabilitiesOptions(authenticatedPortTablePortCapabilitiesOptionsRows);
+const KvOptionList portCapabilities(portCapabilitiesRows);
 constexpr KvSNMPVarDesc authenticatedPortTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.3.8.1.1.1", " Port Number", integer, na),
-    KvRow("1.3.6.1.4.1.32473.12.3.8.1.1.2", "Port Capabilities", integer, rw, &authenticatedPortTablePortCapabilitiesOptions),
+    KvRow("1.3.6.1.4.1.32473.12.3.8.1.1.2", "Port Capabilities", integer, rw, &portCapabilities),
     KvEndRows(),
 };
 constexpr KvViewPage authenticatedPortTable[] = {KvListPage(authenticatedPortTableRows, MVT_UMV, 1)};
 
-// --- AAC > AAC Control ----------------------------------------------
+// --- AAC > AAC Control -------------------------------------------------------
 constexpr KvSNMPVarDesc aacControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.5.1.1", "Admin State", integer, rw, &C),
     KvEndRows(),
 };
 constexpr KvViewPage aacControl[] = {KvEditorPage(aacControlRows)};
 
-// --- AAC > AAC Information ------------------------------------------
+// --- AAC > AAC Information ---------------------------------------------------
 constexpr KvSNMPVarDesc aacInformationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.5.2.1", "Max Login Method List", integer, ro),
     KvRow("1.3.6.1.4.1.32473.12.5.2.2", "Max Enable Method List", integer, ro),
@@ -322,7 +296,7 @@ constexpr KvViewAdjustment aacInformationSteps[] = {
 };
 constexpr KvViewPage aacInformation[] = {KvEditorPage(aacInformationRows, aacInformationSteps)};
 
-// --- AAC > APP Authtication Method Group ----------------------------
+// --- AAC > APP Authtication Method Group -------------------------------------
 constexpr KvSNMPVarDesc appAuthticationMethodGroupRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.5.7.1.1", "Console Login Method", displaystr, rw),
     KvRow("1.3.6.1.4.1.32473.12.5.7.2.1", "Console Enable Method", displaystr, rw),
@@ -336,7 +310,7 @@ constexpr KvSNMPVarDesc appAuthticationMethodGroupRows[] = {
 };
 constexpr KvViewPage appAuthticationMethodGroup[] = {KvEditorPage(appAuthticationMethodGroupRows)};
 
-// --- AAC > Server Group ---------------------------------------------
+// --- AAC > Server Group ------------------------------------------------------
 constexpr KvSNMPVarDesc serverGroupRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.5.9.1.1", "Name", displaystr, na),
     KvRow("1.3.6.1.4.1.32473.12.5.9.1.2", "IP Address1", ipaddress, ro),
@@ -361,16 +335,16 @@ constexpr KvSNMPVarDesc serverGroupRows[] = {
 constexpr KvViewAdjustment serverGroupSteps[] = {KvNoEditStep()};
 constexpr KvViewPage serverGroup[] = {KvListPage(serverGroupRows, MVT_FMV, 1, 17, serverGroupSteps)};
 
-// --- SSH > SSH Management -------------------------------------------
-const KvOptionRow sshManagementSessionKeyRekeyingOptionsRows[] = {
+// --- SSH > SSH Management ----------------------------------------------------
+const KvOptionRow sessionKeyRekeyingRows[] = {
     {0, "never"}, {10, "ten-min"}, {30, "thirty-min"}, {60, "sixty-min"}, {0, nullptr}
 };
-const KvOptionList sshManagementSessionKeyRekeyingOptions(sshManagementSessionKeyRekeyingOptionsRows);
+const KvOptionList sessionKeyRekeying(sessionKeyRekeyingRows);
 constexpr KvSNMPVarDesc sshManagementRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.6.1.1", "Version", integer, ro),
     KvRow("1.3.6.1.4.1.32473.12.6.1.2", "Admin", integer, rw, &J),
     KvRow("1.3.6.1.4.1.32473.12.6.1.3", "Max Authtication Fail Attempts", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.6.1.4", "Session Key Rekeying", integer, rw, &sshManagementSessionKeyRekeyingOptions),
+    KvRow("1.3.6.1.4.1.32473.12.6.1.4", "Session Key Rekeying", integer, rw, &sessionKeyRekeying),
     KvRow("1.3.6.1.4.1.32473.12.6.1.5", "Max Session", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.6.1.6", "Connection Timeout", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.6.1.7", "Listened Port", integer, ro),
@@ -383,7 +357,7 @@ constexpr KvViewAdjustment sshManagementSteps[] = {
 };
 constexpr KvViewPage sshManagement[] = {KvEditorPage(sshManagementRows, sshManagementSteps)};
 
-// --- SSH > Algorithm Control ----------------------------------------
+// --- SSH > Algorithm Control -------------------------------------------------
 constexpr KvSNMPVarDesc algorithmControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.6.3.1.1", "Encryption Algorithm 3DES Admin", integer, rw, &C),
     KvRow("1.3.6.1.4.1.32473.12.6.3.1.2", "Encryption Algorithm Blowfish Admin", integer, rw, &C),
@@ -403,7 +377,7 @@ constexpr KvSNMPVarDesc algorithmControlRows[] = {
 };
 constexpr KvViewPage algorithmControl[] = {KvEditorPage(algorithmControlRows)};
 
-// --- SSH > Authentication Method ------------------------------------
+// --- SSH > Authentication Method ---------------------------------------------
 constexpr KvSNMPVarDesc authenticationMethodRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.6.3.2.1", "Password Admin", integer, rw, &C),
     KvRow("1.3.6.1.4.1.32473.12.6.3.2.2", "Public Key Admin", integer, rw, &C),
@@ -412,42 +386,42 @@ constexpr KvSNMPVarDesc authenticationMethodRows[] = {
 };
 constexpr KvViewPage authenticationMethod[] = {KvEditorPage(authenticationMethodRows)};
 
-// --- Rampart_Engine > Global Management -----------------------------
+// --- Rampart_Engine > Global Management --------------------------------------
 constexpr KvSNMPVarDesc globalManagementRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.19.1.1", "Rampart Admin State", integer, rw, &C),
     KvEndRows(),
 };
 constexpr KvViewPage globalManagement[] = {KvEditorPage(globalManagementRows)};
 
-// --- IP-MAC Binding > Global Settings -------------------------------
-const KvOptionRow ipmacBindingGlobalSettingsTrapLogStateOptionsRows[] = {{2, "enable"}, {3, "disable"}, {0, nullptr}};
-const KvOptionList ipmacBindingGlobalSettingsTrapLogStateOptions(ipmacBindingGlobalSettingsTrapLogStateOptionsRows);
-const KvOptionRow ipmacBindingGlobalSettingsAllPortStateOptionsRows[] = {
+// --- IP-MAC Binding > Global Settings ----------------------------------------
+const KvOptionRow trapLogStateRows[] = {{2, "enable"}, {3, "disable"}, {0, nullptr}};
+const KvOptionList trapLogState(trapLogStateRows);
+const KvOptionRow allPortStateRows[] = {
     {1, "other"}, {2, "enable"}, {3, "disable"}, {0, nullptr}
 };
-const KvOptionList ipmacBindingGlobalSettingsAllPortStateOptions(ipmacBindingGlobalSettingsAllPortStateOptionsRows);
+const KvOptionList allPortState(allPortStateRows);
 constexpr KvSNMPVarDesc ipmacBindingGlobalSettingsRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.23.1.1", "Trap Log State", integer, rw, &ipmacBindingGlobalSettingsTrapLogStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.23.1.1", "Trap Log State", integer, rw, &trapLogState),
     KvRow("1.3.6.1.4.1.32473.12.23.1.4", "DHCP Snooping State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.23.1.5", "DHCP Snoop Entry Clear All State", integer, rw, &G),
-    KvRow("1.3.6.1.4.1.32473.12.23.3.1", "All Port State", integer, rw, &ipmacBindingGlobalSettingsAllPortStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.23.3.1", "All Port State", integer, rw, &allPortState),
     KvRow("1.3.6.1.4.1.32473.12.23.1.6", "ARP Inspection State", integer, rw, &A),
     KvEndRows(),
 };
 constexpr KvViewPage ipmacBindingGlobalSettings[] = {KvEditorPage(ipmacBindingGlobalSettingsRows)};
 
-// --- IP-MAC Binding > Port State Control ----------------------------
-const KvOptionRow portStateControlStateOptionsRows[] = {
+// --- IP-MAC Binding > Port State Control -------------------------------------
+const KvOptionRow stateRows[] = {
     {1, "other"}, {2, "enable-strict"}, {3, "disable"}, {4, "enable-loose"}, {0, nullptr}
 };
-const KvOptionList portStateControlStateOptions(portStateControlStateOptionsRows);
+const KvOptionList state(stateRows);
 const KvOptionRow portStateControlModeOptionsRows[] = {{1, "arp"}, {2, "acl"}, {0, nullptr}};
 const KvOptionList portStateControlModeOptions(portStateControlModeOptionsRows);
-const KvOptionRow portStateControlLearningStatusOptionsRows[] = {{1, "normal"}, {2, "stop"}, {0, nullptr}};
-const KvOptionList portStateControlLearningStatusOptions(portStateControlLearningStatusOptionsRows);
+const KvOptionRow learningStatusRows[] = {{1, "normal"}, {2, "stop"}, {0, nullptr}};
+const KvOptionList learningStatus(learningStatusRows);
 constexpr KvSNMPVarDesc portStateControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.1", "Index", integer, na),
-    KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.2", "State", integer, rw, &portStateControlStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.2", "State", integer, rw, &state),
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.3", "Zero IP State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.4", "Forward Dhcp Packet", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.5", "DHCP Snoop Max Entry", integer, rw),
@@ -455,12 +429,12 @@ constexpr KvSNMPVarDesc portStateControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.7", "Mode", integer, rw, &portStateControlModeOptions),
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.8", "Stop Learning Threshold", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.9", "Recover Learning", integer, rw, &G),
-    KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.10", "Learning Status", integer, ro, &portStateControlLearningStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.23.3.2.1.10", "Learning Status", integer, ro, &learningStatus),
     KvEndRows(),
 };
 constexpr KvViewPage portStateControl[] = {KvListPage(portStateControlRows, MVT_UMV, 1)};
 
-// --- IP-MAC Binding > DHCP Snoop Table ------------------------------
+// --- IP-MAC Binding > DHCP Snoop Table ---------------------------------------
 const KvOptionRow dhcpSnoopTableStatusOptionsRows[] = {{1, "inactive"}, {2, "active"}, {0, nullptr}};
 const KvOptionList dhcpSnoopTableStatusOptions(dhcpSnoopTableStatusOptionsRows);
 constexpr KvSNMPVarDesc dhcpSnoopTableRows[] = {
@@ -473,7 +447,7 @@ constexpr KvSNMPVarDesc dhcpSnoopTableRows[] = {
 };
 constexpr KvViewPage dhcpSnoopTable[] = {KvListPage(dhcpSnoopTableRows, MVT_FMV, 1)};
 
-// --- IP-MAC Binding > Blocked Table ---------------------------------
+// --- IP-MAC Binding > Blocked Table ------------------------------------------
 const KvOptionRow blockedTableTypeOptionsRows[] = {{2, "blockByAddrBind"}, {3, "delete"}, {0, nullptr}};
 const KvOptionList blockedTableTypeOptions(blockedTableTypeOptionsRows);
 constexpr KvSNMPVarDesc blockedTableRows[] = {
@@ -488,35 +462,35 @@ constexpr KvSNMPVarDesc blockedTableRows[] = {
 constexpr KvViewAdjustment blockedTableSteps[] = {KvNoEditStep()};
 constexpr KvViewPage blockedTable[] = {KvListPage(blockedTableRows, MVT_UMV, 2, -1, blockedTableSteps)};
 
-// --- DoS Prevention > Global Settings -------------------------------
-const KvOptionRow doSPreventionGlobalSettingsDoSTrapLogOptionsRows[] = {
+// --- DoS Prevention > Global Settings ----------------------------------------
+const KvOptionRow doSTrapLogRows[] = {
     {1, "enable"}, {2, "disable"}, {3, "other"}, {0, nullptr}
 };
-const KvOptionList doSPreventionGlobalSettingsDoSTrapLogOptions(doSPreventionGlobalSettingsDoSTrapLogOptionsRows);
-const KvOptionRow doSPreventionGlobalSettingsDoSClearCountersOptionsRows[] = {
+const KvOptionList doSTrapLog(doSTrapLogRows);
+const KvOptionRow doSClearCountersRows[] = {
     {1, "land-attack"}, {2, "blat-attack"}, {3, "smurf-attack"}, {4, "tcp-null-scan"}, {5, "tcp-xmascan"},
     {6, "tcp-synfin"}, {7, "tcp-syn-srcport-less-1024"}, {8, "all"}, {9, "other"}, {0, nullptr}
 };
-const KvOptionList doSPreventionGlobalSettingsDoSClearCountersOptions(doSPreventionGlobalSettingsDoSClearCountersOptionsRows);
+const KvOptionList doSClearCounters(doSClearCountersRows);
 constexpr KvSNMPVarDesc doSPreventionGlobalSettingsRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.59.1.1", "DoS Trap Log", integer, rw, &doSPreventionGlobalSettingsDoSTrapLogOptions),
-    KvRow("1.3.6.1.4.1.32473.12.59.1.2", "DoS Clear Counters", integer, rw, &doSPreventionGlobalSettingsDoSClearCountersOptions),
+    KvRow("1.3.6.1.4.1.32473.12.59.1.1", "DoS Trap Log", integer, rw, &doSTrapLog),
+    KvRow("1.3.6.1.4.1.32473.12.59.1.2", "DoS Clear Counters", integer, rw, &doSClearCounters),
     KvEndRows(),
 };
 constexpr KvViewPage doSPreventionGlobalSettings[] = {KvEditorPage(doSPreventionGlobalSettingsRows)};
 
-// --- DoS Prevention > Control Table ---------------------------------
+// --- DoS Prevention > Control Table ------------------------------------------
 const KvOptionRow controlTableTypeOptionsRows[] = {
     {1, "land-attack"}, {2, "blat-attack"}, {3, "smurf-attack"}, {4, "tcp-null-scan"}, {5, "tcp-xmascan"},
     {6, "tcp-synfin"}, {7, "tcp-syn-srcport-less-1024"}, {0, nullptr}
 };
 const KvOptionList controlTableTypeOptions(controlTableTypeOptionsRows);
-const KvOptionRow controlTableActionTypeOptionsRows[] = {{1, "drop"}, {2, "mirror"}, {0, nullptr}};
-const KvOptionList controlTableActionTypeOptions(controlTableActionTypeOptionsRows);
+const KvOptionRow actionTypeRows[] = {{1, "drop"}, {2, "mirror"}, {0, nullptr}};
+const KvOptionList actionType(actionTypeRows);
 constexpr KvSNMPVarDesc controlTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.1", "Type", integer, na, &controlTableTypeOptions),
     KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.2", "State", integer, rw, &L),
-    KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.3", "Action Type", integer, rw, &controlTableActionTypeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.3", "Action Type", integer, rw, &actionType),
     KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.4", "Mirror Port", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.5", "Mirror Priority", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.59.1.3.1.6", "Mirror RX Rate", integer, rw),
@@ -530,7 +504,7 @@ constexpr KvViewAdjustment controlTableSteps[] = {
 };
 constexpr KvViewPage controlTable[] = {KvListPage(controlTableRows, MVT_UMV, 1, -1, controlTableSteps)};
 
-// --- MBA Management > Information -----------------------------------
+// --- MBA Management > Information --------------------------------------------
 constexpr KvSNMPVarDesc informationRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.35.1.9", "Max User", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.35.1.10", "Failover", integer, rw, &A),
@@ -543,7 +517,7 @@ constexpr KvSNMPVarDesc informationRows[] = {
 constexpr KvViewAdjustment informationSteps[] = {KvConstraintStep(0, "%i{n0x128l3}")};
 constexpr KvViewPage information[] = {KvEditorPage(informationRows, informationSteps)};
 
-// --- MBA Management > Port Information Table ------------------------
+// --- MBA Management > Port Information Table ---------------------------------
 const KvOptionRow portInformationTableStatusOptionsRows[] = {
     {1, "unconnected"}, {2, "connecting"}, {3, "authenticating"}, {4, "authenticated"}, {5, "blocked"},
     {0, nullptr}
@@ -563,7 +537,7 @@ constexpr KvSNMPVarDesc portInformationTableRows[] = {
 };
 constexpr KvViewPage portInformationTable[] = {KvListPage(portInformationTableRows, MVT_UMV, 2)};
 
-// --- MBA Management > Port Table ------------------------------------
+// --- MBA Management > Port Table ---------------------------------------------
 const KvOptionRow mbaManagementPortTableModeOptionsRows[] = {{1, "port_based"}, {2, "host_based"}, {0, nullptr}};
 const KvOptionList mbaManagementPortTableModeOptions(mbaManagementPortTableModeOptionsRows);
 constexpr KvSNMPVarDesc mbaManagementPortTableRows[] = {
@@ -581,9 +555,11 @@ constexpr KvViewAdjustment mbaManagementPortTableSteps[] = {
     KvConstraintStep(4, "%i{n0x300l3}"),
     KvConstraintStep(6, "%i{n0x128l3}"),
 };
-constexpr KvViewPage mbaManagementPortTable[] = {KvListPage(mbaManagementPortTableRows, MVT_UMV, 1, -1, mbaManagementPortTableSteps)};
+constexpr KvViewPage mbaManagementPortTable[] = {
+    KvListPage(mbaManagementPortTableRows, MVT_UMV, 1, -1, mbaManagementPortTableSteps),
+};
 
-// --- MBA Management > DataBase Table --------------------------------
+// --- MBA Management > DataBase Table -----------------------------------------
 constexpr KvSNMPVarDesc dataBaseTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.35.4.1.1.1", "MAC Index", macaddress, na),
     KvRow("1.3.6.1.4.1.32473.12.35.4.1.1.2", "VLAN Name", displaystr, rw),
@@ -593,20 +569,21 @@ constexpr KvSNMPVarDesc dataBaseTableRows[] = {
 };
 constexpr KvViewPage dataBaseTable[] = {KvListPage(dataBaseTableRows, MVT_UMV, 1, 2)};
 
-// --- DHCP Server Screening > Global Settings ------------------------
-const KvOptionRow dhcpServerScreeningGlobalSettingsIllegalServerLogSuppressDurationOptionsRows[] = {
+// --- DHCP Server Screening > Global Settings ---------------------------------
+const KvOptionRow illegalServerLogSuppressDurationRows[] = {
     {1, "duration_1min"}, {2, "duration_5min"}, {3, "duration_30min"}, {0, nullptr}
 };
-const KvOptionList dhcpServerScreeningGlobalSettingsIllegalServerLogSuppressDurationOptions(dhcpServerScreeningGlobalSettingsIllegalServerLogSuppressDurationOptionsRows);
+const KvOptionList illegalServerLogSuppressDuration(illegalServerLogSuppressDurationRows);
 constexpr KvSNMPVarDesc dhcpServerScreeningGlobalSettingsRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.37.1.3", "Illegal Server Log Suppress Duration", integer, rw, &dhcpServerScreeningGlobalSettingsIllegalServerLogSuppressDurationOptions),
+    KvRow("1.3.6.1.4.1.32473.12.37.1.3", "Illegal Server Log Suppress Duration", integer, rw,
+          &illegalServerLogSuppressDuration),
     KvRow("1.3.6.1.4.1.32473.12.37.1.5", "Trap State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.37.1.6", "Log State", integer, rw, &A),
     KvEndRows(),
 };
 constexpr KvViewPage dhcpServerScreeningGlobalSettings[] = {KvEditorPage(dhcpServerScreeningGlobalSettingsRows)};
 
-// --- DHCP Server Screening > Port Settings --------------------------
+// --- DHCP Server Screening > Port Settings -----------------------------------
 constexpr KvSNMPVarDesc portSettingsRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.37.1.2.1.1", "Port Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.37.1.2.1.2", "Port State", integer, rw, &A),

@@ -12,7 +12,7 @@ constexpr uint32_t rw = KvAccess::readwrite;
 constexpr uint32_t na = KvAccess::notaccess;
 constexpr uint32_t ni = KvAccess::notaccess | KvAccess::implied;   // last index, no length prefix
 
-// --- SNMP Engine -----------------------------------------------------
+// --- SNMP Engine -------------------------------------------------------------
 constexpr KvSNMPVarDesc snmpEngineRows[] = {
     KvRow("1.3.6.1.6.3.10.2.1.1", "Engine ID", octetstr, ro),
     KvRow("1.3.6.1.6.3.10.2.1.2", "Engine Boot Numbers", integer, ro),
@@ -23,7 +23,7 @@ constexpr KvSNMPVarDesc snmpEngineRows[] = {
 constexpr KvViewAdjustment snmpEngineSteps[] = {KvValueWidthStep(150)};
 constexpr KvViewPage snmpEngine[] = {KvEditorPage(snmpEngineRows, snmpEngineSteps)};
 
-// --- Message Processing and Dispatching ------------------------------
+// --- Message Processing and Dispatching --------------------------------------
 constexpr KvSNMPVarDesc messageProcessingAndDispatchingRows[] = {
     KvRow("1.3.6.1.6.3.11.2.1.1", "Unknown Security Models", counter, ro),
     KvRow("1.3.6.1.6.3.11.2.1.2", "Invalid Message", counter, ro),
@@ -32,7 +32,7 @@ constexpr KvSNMPVarDesc messageProcessingAndDispatchingRows[] = {
 };
 constexpr KvViewPage messageProcessingAndDispatching[] = {KvEditorPage(messageProcessingAndDispatchingRows)};
 
-// --- SNMP Target MIB > General Information ---------------------------
+// --- SNMP Target MIB > General Information -----------------------------------
 constexpr KvSNMPVarDesc generalInformationRows[] = {
     KvRow("1.3.6.1.6.3.12.1.1", "Target Spin Lock", integer, rw),
     KvRow("1.3.6.1.6.3.12.1.4", "Unavailable Contexts", counter, ro),
@@ -41,7 +41,7 @@ constexpr KvSNMPVarDesc generalInformationRows[] = {
 };
 constexpr KvViewPage generalInformation[] = {KvEditorPage(generalInformationRows)};
 
-// --- SNMP Target MIB > Target Address Table --------------------------
+// --- SNMP Target MIB > Target Address Table ----------------------------------
 constexpr KvSNMPVarDesc snmpTargetMIBTargetAddressTableRows[] = {
     KvRow("1.3.6.1.6.3.12.1.2.1.1", "Address Name", displaystr, ni),
     KvRow("1.3.6.1.6.3.12.1.2.1.2", "TDomain", objectid, rw),
@@ -55,26 +55,28 @@ constexpr KvSNMPVarDesc snmpTargetMIBTargetAddressTableRows[] = {
     KvEndRows(),
 };
 constexpr KvViewAdjustment snmpTargetMIBTargetAddressTableSteps[] = {KvConstraintStep(4, "%i{n0x255l3}")};
-constexpr KvViewPage snmpTargetMIBTargetAddressTable[] = {KvListPage(snmpTargetMIBTargetAddressTableRows, MVT_UMV, 1, 8, snmpTargetMIBTargetAddressTableSteps)};
+constexpr KvViewPage snmpTargetMIBTargetAddressTable[] = {
+    KvListPage(snmpTargetMIBTargetAddressTableRows, MVT_UMV, 1, 8, snmpTargetMIBTargetAddressTableSteps),
+};
 
-// --- SNMP Target MIB > Target Parameters -----------------------------
-const KvOptionRow targetParametersSecurityLevelOptionsRows[] = {
+// --- SNMP Target MIB > Target Parameters -------------------------------------
+const KvOptionRow securityLevelRows[] = {
     {1, "noAuthNoPriv"}, {2, "authNoPriv"}, {3, "authPriv"}, {0, nullptr}
 };
-const KvOptionList targetParametersSecurityLevelOptions(targetParametersSecurityLevelOptionsRows);
+const KvOptionList securityLevel(securityLevelRows);
 constexpr KvSNMPVarDesc targetParametersRows[] = {
     KvRow("1.3.6.1.6.3.12.1.3.1.1", "Name", displaystr, ni),
     KvRow("1.3.6.1.6.3.12.1.3.1.2", "MP Model", integer, rw),
     KvRow("1.3.6.1.6.3.12.1.3.1.3", "Security Model", integer, rw),
     KvRow("1.3.6.1.6.3.12.1.3.1.4", "Securit yName", displaystr, rw),
-    KvRow("1.3.6.1.6.3.12.1.3.1.5", "Security Level", integer, rw, &targetParametersSecurityLevelOptions),
+    KvRow("1.3.6.1.6.3.12.1.3.1.5", "Security Level", integer, rw, &securityLevel),
     KvRow("1.3.6.1.6.3.12.1.3.1.6", "StorageType", integer, rw, &F),
     KvRow("1.3.6.1.6.3.12.1.3.1.7", "Row Status", integer, rw, &D),
     KvEndRows(),
 };
 constexpr KvViewPage targetParameters[] = {KvListPage(targetParametersRows, MVT_UMV, 1, 6)};
 
-// --- User-based Security Model > Statistics --------------------------
+// --- User-based Security Model > Statistics ----------------------------------
 constexpr KvSNMPVarDesc statisticsRows[] = {
     KvRow("1.3.6.1.6.3.15.1.1.1", "Unsupported Security Level Packets", counter, ro),
     KvRow("1.3.6.1.6.3.15.1.1.2", "Not InTime Window Packets", counter, ro),
@@ -86,7 +88,7 @@ constexpr KvSNMPVarDesc statisticsRows[] = {
 };
 constexpr KvViewPage statistics[] = {KvEditorPage(statisticsRows)};
 
-// --- User-based Security Model > User Table --------------------------
+// --- User-based Security Model > User Table ----------------------------------
 // The protocols are OIDs: options of text values.
 const KvOptionTextRow userTableAuthenticationProtocolOptionsRows[] = {
     {"1.3.6.1.6.3.10.1.1.1", "None"}, {"1.3.6.1.6.3.10.1.1.2", "MD5"}, {"1.3.6.1.6.3.10.1.1.3", "SHA"},
@@ -116,7 +118,7 @@ constexpr KvSNMPVarDesc userTableRows[] = {
 };
 constexpr KvViewPage userTable[] = {KvListPage(userTableRows, MVT_UMV, 2, 12)};
 
-// --- View-based Access Control Mode > Security Group Table -----------
+// --- View-based Access Control Mode > Security Group Table -------------------
 constexpr KvSNMPVarDesc securityGroupTableRows[] = {
     KvRow("1.3.6.1.6.3.16.1.2.1.1", "Security Model", integer, na),
     KvRow("1.3.6.1.6.3.16.1.2.1.2", "Security Name", displaystr, na),
@@ -127,19 +129,15 @@ constexpr KvSNMPVarDesc securityGroupTableRows[] = {
 };
 constexpr KvViewPage securityGroupTable[] = {KvListPage(securityGroupTableRows, MVT_UMV, 2, 4)};
 
-// --- View-based Access Control Mode > Access Table -------------------
-const KvOptionRow accessTableAccessSecurityLevelOptionsRows[] = {
-    {1, "noAuthNoPriv"}, {2, "authNoPriv"}, {3, "authPriv"}, {0, nullptr}
-};
-const KvOptionList accessTableAccessSecurityLevelOptions(accessTableAccessSecurityLevelOptionsRows);
-const KvOptionRow accessTableAccessContextMatchOptionsRows[] = {{1, "exact"}, {2, "prefix"}, {0, nullptr}};
-const KvOptionList accessTableAccessContextMatchOptions(accessTableAccessContextMatchOptionsRows);
+// --- View-based Access Control Mode > Access Table ---------------------------
+const KvOptionRow accessContextMatchRows[] = {{1, "exact"}, {2, "prefix"}, {0, nullptr}};
+const KvOptionList accessContextMatch(accessContextMatchRows);
 constexpr KvSNMPVarDesc accessTableRows[] = {
     KvRow("1.3.6.1.6.3.16.1.2.1.3", "Group Name", displaystr, na),
     KvRow("1.3.6.1.6.3.16.1.4.1.1", "Access Context Prefix", displaystr, na),
     KvRow("1.3.6.1.6.3.16.1.4.1.2", "Access Security Model", integer, na),
-    KvRow("1.3.6.1.6.3.16.1.4.1.3", "Access Security Level", integer, na, &accessTableAccessSecurityLevelOptions),
-    KvRow("1.3.6.1.6.3.16.1.4.1.4", "Access Context Match", integer, rw, &accessTableAccessContextMatchOptions),
+    KvRow("1.3.6.1.6.3.16.1.4.1.3", "Access Security Level", integer, na, &securityLevel),
+    KvRow("1.3.6.1.6.3.16.1.4.1.4", "Access Context Match", integer, rw, &accessContextMatch),
     KvRow("1.3.6.1.6.3.16.1.4.1.5", "Access Read View Name", displaystr, rw),
     KvRow("1.3.6.1.6.3.16.1.4.1.6", "Access Write View Name", displaystr, rw),
     KvRow("1.3.6.1.6.3.16.1.4.1.7", "Access Notify View Name", displaystr, rw),
@@ -149,36 +147,36 @@ constexpr KvSNMPVarDesc accessTableRows[] = {
 };
 constexpr KvViewPage accessTable[] = {KvListPage(accessTableRows, MVT_UMV, 4, 9)};
 
-// --- View-based Access Control Mode > View MIB Tree Family Table -----
-const KvOptionRow viewMIBTreeFamilyTableVACMViewTreeFamilyTypeOptionsRows[] = {
+// --- View-based Access Control Mode > View MIB Tree Family Table -------------
+const KvOptionRow includedExcludedRows[] = {
     {1, "included"}, {2, "excluded"}, {0, nullptr}
 };
-const KvOptionList viewMIBTreeFamilyTableVACMViewTreeFamilyTypeOptions(viewMIBTreeFamilyTableVACMViewTreeFamilyTypeOptionsRows);
+const KvOptionList includedExcluded(includedExcludedRows);
 constexpr KvSNMPVarDesc viewMIBTreeFamilyTableRows[] = {
     KvRow("1.3.6.1.6.3.16.1.5.2.1.1", "VACM View Tree Family ViewName", displaystr, na),
     KvRow("1.3.6.1.6.3.16.1.5.2.1.2", "VACM View Tree Family Subtree", objectid, na),
     KvRow("1.3.6.1.6.3.16.1.5.2.1.3", "VACM View Tree Family Mask", displaystr, rw),
-    KvRow("1.3.6.1.6.3.16.1.5.2.1.4", "VACM View Tree Family Type", integer, rw, &viewMIBTreeFamilyTableVACMViewTreeFamilyTypeOptions),
+    KvRow("1.3.6.1.6.3.16.1.5.2.1.4", "VACM View Tree Family Type", integer, rw, &includedExcluded),
     KvRow("1.3.6.1.6.3.16.1.5.2.1.5", "VACM View Tree Family Storage Type", integer, rw, &F),
     KvRow("1.3.6.1.6.3.16.1.5.2.1.6", "VACM", integer, rw, &D),
     KvEndRows(),
 };
 constexpr KvViewPage viewMIBTreeFamilyTable[] = {KvListPage(viewMIBTreeFamilyTableRows, MVT_UMV, 2, 5)};
 
-// --- Notifications > Notify Table ------------------------------------
-const KvOptionRow notifyTableTypeOptionsRows[] = {{1, "trap"}, {2, "inform"}, {0, nullptr}};
-const KvOptionList notifyTableTypeOptions(notifyTableTypeOptionsRows);
+// --- Notifications > Notify Table --------------------------------------------
+const KvOptionRow typeRows[] = {{1, "trap"}, {2, "inform"}, {0, nullptr}};
+const KvOptionList type(typeRows);
 constexpr KvSNMPVarDesc notifyTableRows[] = {
     KvRow("1.3.6.1.6.3.13.1.1.1.1", "Name", displaystr, ni),
     KvRow("1.3.6.1.6.3.13.1.1.1.2", "Tag", displaystr, rw),
-    KvRow("1.3.6.1.6.3.13.1.1.1.3", "Type", integer, rw, &notifyTableTypeOptions),
+    KvRow("1.3.6.1.6.3.13.1.1.1.3", "Type", integer, rw, &type),
     KvRow("1.3.6.1.6.3.13.1.1.1.4", "Storage Type", integer, rw, &F),
     KvRow("1.3.6.1.6.3.13.1.1.1.5", "Row Status", integer, rw, &D),
     KvEndRows(),
 };
 constexpr KvViewPage notifyTable[] = {KvListPage(notifyTableRows, MVT_UMV, 1, 4)};
 
-// --- Notifications > Notify Filter Profile Table ---------------------
+// --- Notifications > Notify Filter Profile Table -----------------------------
 constexpr KvSNMPVarDesc notifyFilterProfileTableRows[] = {
     KvRow("1.3.6.1.6.3.12.1.3.1.1", "Target Params Name", displaystr, ni),
     KvRow("1.3.6.1.6.3.13.1.2.1.1", "Notify Filter Profile Name", displaystr, rw),
@@ -188,21 +186,19 @@ constexpr KvSNMPVarDesc notifyFilterProfileTableRows[] = {
 };
 constexpr KvViewPage notifyFilterProfileTable[] = {KvListPage(notifyFilterProfileTableRows, MVT_UMV, 1, 3)};
 
-// --- Notifications > Notify Filter Entry Table -----------------------
-const KvOptionRow notifyFilterEntryTableTypeOptionsRows[] = {{1, "included"}, {2, "excluded"}, {0, nullptr}};
-const KvOptionList notifyFilterEntryTableTypeOptions(notifyFilterEntryTableTypeOptionsRows);
+// --- Notifications > Notify Filter Entry Table -------------------------------
 constexpr KvSNMPVarDesc notifyFilterEntryTableRows[] = {
     KvRow("1.3.6.1.6.3.13.1.2.1.1", "Profile Name", displaystr, na),
     KvRow("1.3.6.1.6.3.13.1.3.1.1", "Subtree", objectid, ni),
     KvRow("1.3.6.1.6.3.13.1.3.1.2", "Mask", displaystr, rw),
-    KvRow("1.3.6.1.6.3.13.1.3.1.3", "Type", integer, rw, &notifyFilterEntryTableTypeOptions),
+    KvRow("1.3.6.1.6.3.13.1.3.1.3", "Type", integer, rw, &includedExcluded),
     KvRow("1.3.6.1.6.3.13.1.3.1.4", "Storage Type", integer, rw, &F),
     KvRow("1.3.6.1.6.3.13.1.3.1.5", "Row Status", integer, rw, &D),
     KvEndRows(),
 };
 constexpr KvViewPage notifyFilterEntryTable[] = {KvListPage(notifyFilterEntryTableRows, MVT_UMV, 2, 5)};
 
-// --- Community > Community String Table ------------------------------
+// --- Community > Community String Table --------------------------------------
 constexpr KvSNMPVarDesc communityStringTableRows[] = {
     KvRow("1.3.6.1.6.3.18.1.1.1.1", "Index", displaystr, ni),
     KvRow("1.3.6.1.6.3.18.1.1.1.2", "Name", displaystr, rw),
@@ -216,7 +212,7 @@ constexpr KvSNMPVarDesc communityStringTableRows[] = {
 };
 constexpr KvViewPage communityStringTable[] = {KvListPage(communityStringTableRows, MVT_UMV, 1, 7)};
 
-// --- Community > Target Address Table --------------------------------
+// --- Community > Target Address Table ----------------------------------------
 constexpr KvSNMPVarDesc communityTargetAddressTableRows[] = {
     KvRow("1.3.6.1.6.3.12.1.2.1.1", "Target Address Name", displaystr, ni),
     KvRow("1.3.6.1.6.3.18.1.2.1.1", "TMask", displaystr, rw),
