@@ -494,7 +494,7 @@ void TestViewCatalogue::listing()
     availability.viewers = true;
     const QStringList lines = QString::fromStdString(KvMenuListing(availability)).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), int(KvMainMenuLeaves().size()));
-    QCOMPARE(lines.first(), "Basic Configuration > Device Management > Alarm Link Settings\tV\t\tdisabled");
+    QCOMPARE(lines.first(), "Basic Configuration > Device Management > Alarm Link Settings\tV\t\tenabled");
     QVERIFY(lines.contains("Basic Configuration > Agent Management > Basic Management\tV\t\tenabled"));
     QVERIFY(lines.contains("Basic Configuration > MIB II > IF Table\tT\t/TMIB_IFTable\tenabled"));
     QVERIFY(lines.contains("Basic Configuration > Time Management > Current Time\tD\tTCurrentTimeForm\tdisabled"));

@@ -5,6 +5,7 @@
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
 #include "common/SnmpdAgent.h"
+#include "views/catalogue/KvViewCatalogue.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -30,6 +31,8 @@ private slots:
     void commands_data();
     void commands();
     void setViewWrites();
+    void representativeViews_data();
+    void representativeViews();
     void viewStreamsRowsAndEndsCircles();
 
 private:
@@ -78,16 +81,11 @@ void TestQsxCtlViews::commands_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("views") << QStringList{"views"} << 0
-                           << "Basic Configuration > Agent Management > Basic Management\n"
-                              "Basic Configuration > Agent Management > Console Mode Control\n"
-                              "Basic Configuration > Agent Management > ARP Clear All State\n"
-                              "Basic Configuration > Agent Management > FDB Clear All State\n"
-                              "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table\n"
-                              "Basic Configuration > Agent Management > Trusted Host > Delete All State\n"
-                              "Basic Configuration > Save Changes\n"
-                              "Layer 2 > ACL > ACL Mask Delete All State\n"
-                           << "";
+    // Every catalogue entry, in catalogue order, one path a line.
+    QString views;
+    for (const KvViewEntry *entry : KvViewCatalogue())
+        views += QString::fromUtf8(entry->path) + '\n';
+    QTest::newRow("views") << QStringList{"views"} << 0 << views << "";
     QTest::newRow("editor") << QStringList{"-v", "2c", "%A", "view", basicManagement} << 0
                             << "RS232 Port\tconsole\nSystem Reset\tno-reset\nSave\tother\nGet IP From\tdisabled\n"
                                "IP Auto Configuration Timeout (1-65535)\t7\n"
@@ -159,6 +157,70 @@ void TestQsxCtlViews::setViewWrites()
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(!refused.err.isEmpty(), qPrintable(refused.err));
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.1.2.6.0")), QStringLiteral("1"));
+}
+
+void TestQsxCtlViews::representativeViews_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // %A is the simulator
+    QTest::addColumn<QString>("head");            // the first lines of the output
+    QTest::addColumn<int>("lines");               // lines in all
+
+    const QString v3 = QStringLiteral("SNMP V3 > ");
+    QTest::newRow("editor, options of a standard object")
+        << QStringList{"%A", "view", "Security > 802.1X > Configuration"} << "Authentication Control\tdisabled\n" << 1;
+    QTest::newRow("per port, index without its own OID")
+        << QStringList{"%A", "view", "VLAN > 802.1p > Priority Information > Default User Priorities of Each Port"}
+        << "Port\tDefault User Priority\tNumber Traffic Classes\n1\t0\t8\n" << 27;
+    QTest::newRow("64-bit counters in an SNMPv1 launch")
+        << QStringList{"%A", "view", "Basic Configuration > IF-MIB > IfX Table"}
+        << "IF Index\tName\tMulticast Packets Received\tBroadcast Packets Received\tMulticast Packets Sended\t"
+           "Broadcast Packets Sended\tOctets Received\tUnicast Packets Received\tMulticast Packets Received\t"
+           "Broadcast Packets Received\tOctets Sended\tUnicast Packets Sended\tMulticast Packets Sended\t"
+           "Broadcast Packets Sended\tLink Up Down Trap State\tHigh Speed\tPromiscuous Mode\tConnector Present\t"
+           "Alias\tDiscontinuity Time Count\n"
+           "1\t1/1\t47196\t35172\t14472\t6768\t2924444412\t18444420\t47196\t35172\t2204442396\t15244452\t14472\t"
+           "6768\tenabled\t1000\tfalse\ttrue\tuplink-core\t0:00:00.00\n"
+        << 27;
+    QTest::newRow("protocol OIDs as labels, two string indexes")
+        << QStringList{"-v", "2c", "%A", "view", v3 + "User-based Security Model > User Table"}
+        << "Engine ID\tUser Name\tSecurity Name\tClone From\tAuthentication Protocol\tAuthentication Key Change\t"
+           "Own Authentication Key Change\tPrivacy Protocol\tPrivacy Key Change\tOwn Privacy Key Change\tPublic\t"
+           "Storage Type\tStatus\n"
+           "80007F1903001A2B3C4D5E\tadmin\tadmin\t0.0\tMD5\t\t\tDES\t\t\t\tnonVolatile\tactive\n"
+           "80007F1903001A2B3C4D5E\tinitial\tinitial\t0.0\tNone\t\t\tNone\t\t\t\tnonVolatile\tactive\n"
+           "80007F1903001A2B3C4D5E\tmonitor\tmonitor\t0.0\tSHA\t\t\tNone\t\t\t\tnonVolatile\tactive\n"
+        << 4;
+    QTest::newRow("four indexes, the first from another table")
+        << QStringList{"-v", "2c", "%A", "view", v3 + "View-based Access Control Mode > Access Table"}
+        << "Group Name\tAccess Context Prefix\tAccess Security Model\tAccess Security Level\tAccess Context Match\t"
+           "Access Read View Name\tAccess Write View Name\tAccess Notify View Name\tAccess Storage Type\t"
+           "Access Status\n"
+           "public\t\t1\tnoAuthNoPriv\texact\tCommunityView\t\tCommunityView\tnonVolatile\tactive\n"
+        << 5;
+    QTest::newRow("the shared secret is neither read nor shown")
+        << QStringList{"-v", "2c", "%A", "view", "Security > RADIUS Management > RADIUS Server Table"}
+        << "Index\tIP Address\tAuthtication Port Number\tAccount Port Number\tStatus\n"
+           "RadiusServerIndex-first\t10.90.90.10\t1812\t1813\tactive\n"
+           "RadiusServerIndex-second\t10.90.90.11\t1812\t1813\tactive\n"
+           "RadiusServerIndex-third\t0.0.0.0\t1812\t1813\tnotReady\n"
+        << 4;
+    QTest::newRow("octet-string index and port list")
+        << QStringList{"-v", "2c", "%A", "view", "VLAN > Protocol VLAN > Group Table"}
+        << "Template Frame Type\tTemplate Protocol Value\tGroup ID\tGroup Row Status\n"
+           "ethernet\t0800\t1\tactive\nethernet\t86DD\t2\tactive\nrfc1042\t8137\t3\tactive\n"
+        << 4;
+}
+
+void TestQsxCtlViews::representativeViews()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, head);
+    QFETCH(int, lines);
+    const Result result = qsxctl(arguments);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.left(head.size()), head);
+    QCOMPARE(result.out.count('\n'), lines);
 }
 
 namespace {

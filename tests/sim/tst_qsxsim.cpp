@@ -657,8 +657,16 @@ void TestQsxSim::liveLinksKeepPanelAndIfTableInStep()
 
 void TestQsxSim::benchTable()
 {
+    // One object before the bench table and none after it (the standard
+    // SNMPv3 tables of the data files lie beyond it).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("10-one.sim")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("scalar 1.3.6.1.2.1.1.5.0 string ro \"bench\"\n");
+    file.close();
     QsxSim sim;
-    QVERIFY2(sim.start({"--bench-table", "2000"}), qPrintable(sim.lastError()));
+    QVERIFY2(sim.start({"--data", dir.path(), "--bench-table", "2000"}), qPrintable(sim.lastError()));
     const auto walk = sim.run(QStringLiteral("snmpbulkwalk"), QsxSim::v2c() + QStringList{"-Oq", "-Cr50"},
                               {QStringLiteral("1.3.6.1.4.1.32473.99.1.1")});
     QCOMPARE(walk.exitCode, 0);

@@ -39,7 +39,7 @@ const char *const TestData =
     "row 1.3.6.1.4.1.32473.98.2.1 5 15\n";
 
 const char *const Entry = "1.3.6.1.4.1.32473.98.1.1";
-const char *const LongEntry = "1.3.6.1.4.1.32473.98.2.1";   // the last table of the MIB
+const char *const LongEntry = "1.3.6.1.4.1.32473.98.2.1";   // the last table of m_alone's MIB
 
 enum Credentials { V1, V2c, V3Md5Des, V3ShaAes };
 
@@ -195,6 +195,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     QsxSim m_sim;
+    QsxSim m_alone;   // the test tables only: the long one ends the MIB
 };
 
 void TestRequest::initTestCase()
@@ -208,6 +209,7 @@ void TestRequest::initTestCase()
     QVERIFY2(m_sim.start({QStringLiteral("--data"), KvTestPaths::sourceDir() + QStringLiteral("/sim/data"),
                           QStringLiteral("--data"), data}),
              qPrintable(m_sim.lastError()));
+    QVERIFY2(m_alone.start({QStringLiteral("--data"), data}), qPrintable(m_alone.lastError()));
 }
 
 void TestRequest::init()
@@ -318,6 +320,7 @@ void TestRequest::walks()
     QFETCH(bool, ok);
     QFETCH(QStringList, rows);
 
+    CurrentDevice.device.port = m_alone.port();
     KvSNMPRequest request;
     applyCredentials(request, credentials);
     request.variables = tableList(std::vector<int>(columns.begin(), columns.end()));

@@ -43,6 +43,9 @@ namespace {
 const char *const basicManagementPath = "Basic Configuration > Agent Management > Basic Management";
 const char *const trustedHostPath = "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table";
 const char *const timeoutOid = "1.3.6.1.4.1.32473.12.1.3.5.0";
+const char *const vlanMultiplyPath = "VLAN > VLAN Multiply Management";
+const char *const portListOid = "1.3.6.1.4.1.32473.11.113.1.5.2.23.2.3.0";
+const char *const protocolGroupPath = "VLAN > Protocol VLAN > Group Table";
 
 using namespace KvViewOptionSets;
 
@@ -130,6 +133,8 @@ private slots:
 
     void basicManagementThroughTheMenu();
     void trustedHostAddAndDelete();
+    void portListBitEditor();
+    void editButtonHiddenStillEditsOnDoubleClick();
     void editDialogOffersNoCreateOrDestroy();
     void buttonsByEditableRows_data();
     void buttonsByEditableRows();
@@ -338,6 +343,88 @@ void TestConfigForm::trustedHostAddAndDelete()
     QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list), 1, 10000);
     form->close();
     QVERIFY(form->Closed());
+}
+
+void TestConfigForm::portListBitEditor()
+{
+    std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView(vlanMultiplyPath), "127.0.0.1", nullptr));
+    form->show();
+    auto *panel = form->findChild<TSNMPEditorPanel *>();
+    QVERIFY(panel);
+    TEditsPanel *edits = panel->EditsPanel();
+    auto *portList = qobject_cast<QLineEdit *>(edits->items[2].valueControl);
+    QVERIFY(portList && portList->isReadOnly());
+    QTRY_COMPARE_WITH_TIMEOUT(portList->text(), QStringLiteral("FFFFFF00"), 10000);
+    QTRY_VERIFY(!form->Request(0)->busy);
+
+    // A click opens one box per port, twelve to a line, ports 1-24 set; keep
+    // ports 1 and 3 only.
+    int boxes = 0;
+    QList<int> checked;
+    whenModal([&](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Port List"));
+        const QList<QCheckBox *> ports = dialog->findChildren<QCheckBox *>();
+        boxes = int(ports.size());
+        if (boxes != 26)
+            return;
+        for (int i = 0; i < boxes; ++i)
+            if (ports[i]->isChecked())
+                checked << i + 1;
+        QCOMPARE(ports[12]->x(), ports[0]->x());
+        QVERIFY(ports[12]->y() > ports[0]->y());
+        QCOMPARE(ports[11]->y(), ports[0]->y());
+        QCOMPARE(ports[24]->y(), ports[25]->y());
+        QPushButton *clear = nullptr;
+        QPushButton *ok = nullptr;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Clear Checks"))
+                clear = button;
+            if (button->text() == QLatin1String("OK"))
+                ok = button;
+        }
+        QVERIFY(clear && ok);
+        QTest::mouseClick(clear, Qt::LeftButton);
+        ports[0]->setChecked(true);
+        ports[2]->setChecked(true);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    QTest::mouseClick(portList, Qt::LeftButton);
+    QCOMPARE(boxes, 26);
+    QCOMPARE(checked.size(), 24);
+    QCOMPARE(checked.last(), 24);
+    QCOMPARE(portList->text(), QStringLiteral("A0000000"));
+
+    // The row is written as those octets.
+    QTest::mouseClick(edits->items[2].checkBox, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(panel->Buttons()->setButton->isEnabled());
+    QTest::mouseClick(panel->Buttons()->setButton, Qt::LeftButton);
+    QVERIFY(statusText(panel).startsWith("Set: Ok!"));
+    QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().empty() ? "" : m_boxes.calls().back().text.c_str());
+    QCOMPARE(snmpget(QLatin1String(portListOid)), QStringLiteral("\"A0 00 00 00 \""));
+    form->close();
+}
+
+void TestConfigForm::editButtonHiddenStillEditsOnDoubleClick()
+{
+    std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView(protocolGroupPath), "127.0.0.1", nullptr));
+    form->show();
+    auto *panel = form->findChild<TSNMPListViewPanel *>();
+    QVERIFY(panel);
+    QTreeView *list = panel->ListPanel()->ListView();
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(list), 3, 10000);
+    QTRY_VERIFY(!form->Request(0)->busy);
+    QVERIFY(panel->Buttons()->editButton->isHidden());
+    QVERIFY(!panel->Buttons()->addButton->isHidden());
+    QVERIFY(!panel->Buttons()->deleteButton->isHidden());
+
+    clickRow(list, 0);
+    QString title;
+    whenModal([&](QWidget *dialog) { title = dialog->windowTitle(); });
+    clickRow(list, 0, true);
+    QCOMPARE(title, QStringLiteral("Protocol VLAN Group Table: 127.0.0.1 (Edit)"));
+    QTRY_VERIFY(!form->Request(0)->busy);
+    QVERIFY(panel->Buttons()->editButton->isHidden());
+    form->close();
 }
 
 void TestConfigForm::editDialogOffersNoCreateOrDestroy()
