@@ -38,6 +38,16 @@ std::string KvViewCaption(const KvViewEntry &entry, const std::string &address)
     return caption + address;
 }
 
+std::vector<int> KvHiddenAddRows(const KvViewAdjustment &step)
+{
+    std::vector<int> rows;
+    if (step.step == KvViewStep::AddDialogRows)
+        for (int row = 0; row < 32; ++row)
+            if (uint32_t(step.value2) & (1u << row))
+                rows.push_back(row);
+    return rows;
+}
+
 int KvPageRowCount(const KvViewPage &page)
 {
     int count = 0;
@@ -112,6 +122,11 @@ std::string stepLine(const KvViewAdjustment &step)
         break;
     case KvViewStep::ColumnsFromRows:
         line = adjust("columnsfromrows");
+        break;
+    case KvViewStep::AddDialogRows:
+        line = adjust("adddialog") << step.row << step.value;
+        for (int row : KvHiddenAddRows(step))
+            line << row;
         break;
     }
     return line.text;
