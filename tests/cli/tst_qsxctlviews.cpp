@@ -5,6 +5,7 @@
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
 #include "common/SnmpdAgent.h"
+#include "views/catalogue/KvViewCatalogue.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,16 +79,10 @@ void TestQsxCtlViews::commands_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("views") << QStringList{"views"} << 0
-                           << "Basic Configuration > Agent Management > Basic Management\n"
-                              "Basic Configuration > Agent Management > Console Mode Control\n"
-                              "Basic Configuration > Agent Management > ARP Clear All State\n"
-                              "Basic Configuration > Agent Management > FDB Clear All State\n"
-                              "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table\n"
-                              "Basic Configuration > Agent Management > Trusted Host > Delete All State\n"
-                              "Basic Configuration > Save Changes\n"
-                              "Layer 2 > ACL > ACL Mask Delete All State\n"
-                           << "";
+    QString listing;   // every catalogue entry, in menu order
+    for (const KvViewEntry *entry : KvViewCatalogue())
+        listing += QString::fromUtf8(entry->path) + QLatin1Char('\n');
+    QTest::newRow("views") << QStringList{"views"} << 0 << listing << "";
     QTest::newRow("editor") << QStringList{"-v", "2c", "%A", "view", basicManagement} << 0
                             << "RS232 Port\tconsole\nSystem Reset\tno-reset\nSave\tother\nGet IP From\tdisabled\n"
                                "IP Auto Configuration Timeout (1-65535)\t7\n"

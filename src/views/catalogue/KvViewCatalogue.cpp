@@ -13,7 +13,7 @@ const std::vector<const KvViewEntry *> &KvViewCatalogue()
     static const std::vector<const KvViewEntry *> all = [] {
         std::vector<const KvViewEntry *> entries;
         for (const auto &menu : {KvBasicConfigurationViews(), KvRmonViews(), KvBridgeViews(), KvVlanViews(),
-                                 KvSnmpV3Views(), KvSecurityViews(), KvLayer2Views(), KvLayer3Views(),
+                                 KvSnmpV3Views(), KvSecurityViews(), KvLayer2Views(), KvLayer2LldpViews(), KvLayer3Views(),
                                  KvUnisiteViews()})
             for (const KvViewEntry &entry : menu)
                 entries.push_back(&entry);

@@ -198,5 +198,6 @@ std::span<const KvViewEntry> KvVlanViews();
 std::span<const KvViewEntry> KvSnmpV3Views();
 std::span<const KvViewEntry> KvSecurityViews();
 std::span<const KvViewEntry> KvLayer2Views();
+std::span<const KvViewEntry> KvLayer2LldpViews();   // "Layer 2" from "LLDP" on
 std::span<const KvViewEntry> KvLayer3Views();
 std::span<const KvViewEntry> KvUnisiteViews();
