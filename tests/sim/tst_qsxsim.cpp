@@ -662,10 +662,14 @@ void TestQsxSim::benchTable()
     const auto walk = sim.run(QStringLiteral("snmpbulkwalk"), QsxSim::v2c() + QStringList{"-Oq", "-Cr50"},
                               {QStringLiteral("1.3.6.1.4.1.32473.99.1.1")});
     QCOMPARE(walk.exitCode, 0);
-    // The table is the end of the MIB: the walk ends with endOfMibView.
+    // The walk ends where the table does.
     QStringList lines = walk.output.trimmed().split(QLatin1Char('\n'));
-    QVERIFY(lines.takeLast().contains(QStringLiteral("No more variables left in this MIB View")));
     QCOMPARE(lines.size(), 5 * 2000);
+    QVERIFY(lines.last().startsWith(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.5.2000 ")));
+    // Past the last served object: endOfMibView.
+    const auto end = sim.run(QStringLiteral("snmpgetnext"), QsxSim::v2c() + QStringList{"-Oq"},
+                             {QStringLiteral("1.3.111.3")});
+    QVERIFY2(end.output.contains(QStringLiteral("No more variables left in this MIB View")), qPrintable(end.output));
     QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.2.1234 \"bench-row-1234\"")));
     QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.4.1234 10.0.4.210")));
     QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c("kelvoss"), {"1.3.6.1.4.1.32473.99.1.1.5.7", "i", "2"}).exitCode,
