@@ -13,23 +13,24 @@ constexpr uint32_t rw = KvAccess::readwrite;
 constexpr uint32_t na = KvAccess::notaccess;
 
 // --- Layer 2 Device Global Settings ----------------------------------
-const KvOptionRow layer2DeviceGlobalSettingsSystemRebootOptionsRows[] = {
+const KvOptionRow systemRebootRows[] = {
     {1, "other"}, {2, "reboot"}, {3, "save-config-and-reboot"}, {4, "reboot-and-load-factory-default-config"},
     {0, nullptr}
 };
-const KvOptionList layer2DeviceGlobalSettingsSystemRebootOptions(layer2DeviceGlobalSettingsSystemRebootOptionsRows);
-const KvOptionRow layer2DeviceGlobalSettingsCleanAllStatisticCounterOptionsRows[] = {
+const KvOptionList systemReboot(systemRebootRows);
+const KvOptionRow cleanAllStatisticCounterRows[] = {
     {1, "normal"}, {2, "active"}, {0, nullptr}
 };
-const KvOptionList layer2DeviceGlobalSettingsCleanAllStatisticCounterOptions(layer2DeviceGlobalSettingsCleanAllStatisticCounterOptionsRows);
+const KvOptionList cleanAllStatisticCounter(cleanAllStatisticCounterRows);
 constexpr KvSNMPVarDesc layer2DeviceGlobalSettingsRows[] = {
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.1", "System Reboot", integer, rw, &layer2DeviceGlobalSettingsSystemRebootOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.1", "System Reboot", integer, rw, &systemReboot),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.2", "System IP", ipaddress, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.3", "Subnet Mask", ipaddress, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.4", "Default Gateway", ipaddress, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.5", "Management VLAN ID", integer, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.7", "IGMP Snooping", integer, rw, &C),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.12", "Clean All Statistic Counter", integer, rw, &layer2DeviceGlobalSettingsCleanAllStatisticCounterOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.12", "Clean All Statistic Counter",
+          integer, rw, &cleanAllStatisticCounter),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.13", "SNMP Authenticate Trap", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.16", "RMON State", integer, rw, &C),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.1.2.17", "IP Auto Configure", integer, rw, &C),
@@ -51,17 +52,18 @@ constexpr KvViewAdjustment layer2DeviceGlobalSettingsSteps[] = {
     KvConstraintStep(11, "%i{n1x500l3}"),
     KvConstraintStep(12, "%i{n1x2147483647l10}"),
 };
-constexpr KvViewPage layer2DeviceGlobalSettings[] = {KvEditorPage(layer2DeviceGlobalSettingsRows, layer2DeviceGlobalSettingsSteps)};
+constexpr KvViewPage layer2DeviceGlobalSettings[] = {
+    KvEditorPage(layer2DeviceGlobalSettingsRows, layer2DeviceGlobalSettingsSteps)};
 
 // --- Multicast Filter > Multicast Filter Table -----------------------
-const KvOptionRow multicastFilterTableAddOrDeleteStateOptionsRows[] = {
+const KvOptionRow addOrDeleteStateRows[] = {
     {1, "none"}, {2, "add"}, {3, "delete"}, {0, nullptr}
 };
-const KvOptionList multicastFilterTableAddOrDeleteStateOptions(multicastFilterTableAddOrDeleteStateOptionsRows);
+const KvOptionList addOrDeleteState(addOrDeleteStateRows);
 constexpr KvSNMPVarDesc multicastFilterTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.2.1.1", "Profile Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.2.1.2", "Profile Name", displaystr, rw),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.2.1.3", "Add Or Delete State", integer, rw, &multicastFilterTableAddOrDeleteStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.2.1.3", "Add Or Delete State", integer, rw, &addOrDeleteState),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.2.1.4", "Group List", displaystr, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.2.1.5", "Status", integer, rw, &E),
     KvEndRows(),
@@ -69,32 +71,29 @@ constexpr KvSNMPVarDesc multicastFilterTableRows[] = {
 constexpr KvViewPage multicastFilterTable[] = {KvListPage(multicastFilterTableRows, MVT_UMV, 1, 4)};
 
 // --- Multicast Filter > Port Information Table -----------------------
-const KvOptionRow multicastFilterPortInformationTablePortInformationAccessOptionsRows[] = {
+const KvOptionRow portInformationAccessRows[] = {
     {1, "permit"}, {2, "deny"}, {0, nullptr}
 };
-const KvOptionList multicastFilterPortInformationTablePortInformationAccessOptions(multicastFilterPortInformationTablePortInformationAccessOptionsRows);
+const KvOptionList portInformationAccess(portInformationAccessRows);
 constexpr KvSNMPVarDesc multicastFilterPortInformationTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.5.1.1", "Port Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.5.1.2", "Profile Name", displaystr, ro),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.5.1.3", "Port Information Access", integer, ro, &multicastFilterPortInformationTablePortInformationAccessOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.5.1.3", "Port Information Access", integer, ro, &portInformationAccess),
     KvEndRows(),
 };
-constexpr KvViewPage multicastFilterPortInformationTable[] = {KvListPage(multicastFilterPortInformationTableRows, MVT_FMV, 1)};
+constexpr KvViewPage multicastFilterPortInformationTable[] = {
+    KvListPage(multicastFilterPortInformationTableRows, MVT_FMV, 1)};
 
 // --- Multicast Filter > Port Table -----------------------------------
-const KvOptionRow multicastFilterPortTableProfileAddOrDeleteStateOptionsRows[] = {
-    {1, "none"}, {2, "add"}, {3, "delete"}, {0, nullptr}
-};
-const KvOptionList multicastFilterPortTableProfileAddOrDeleteStateOptions(multicastFilterPortTableProfileAddOrDeleteStateOptionsRows);
-const KvOptionRow multicastFilterPortTablePortAccessOptionsRows[] = {
+const KvOptionRow portAccessRows[] = {
     {0, "none"}, {1, "permit"}, {2, "deny"}, {0, nullptr}
 };
-const KvOptionList multicastFilterPortTablePortAccessOptions(multicastFilterPortTablePortAccessOptionsRows);
+const KvOptionList portAccess(portAccessRows);
 constexpr KvSNMPVarDesc multicastFilterPortTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.3.1.1", "GroupPort Index", integer, na),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.3.1.2", "Profile Add Or Delete State", integer, rw, &multicastFilterPortTableProfileAddOrDeleteStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.3.1.2", "Profile Add Or Delete State", integer, rw, &addOrDeleteState),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.3.1.3", "Profile ID", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.3.1.4", "Port Access", integer, rw, &multicastFilterPortTablePortAccessOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.22.3.1.4", "Port Access", integer, rw, &portAccess),
     KvEndRows(),
 };
 constexpr KvViewAdjustment multicastFilterPortTableSteps[] = {KvColumnsFromRowsStep()};
@@ -110,78 +109,77 @@ constexpr KvSNMPVarDesc portMaxGroupTableRows[] = {
 constexpr KvViewPage portMaxGroupTable[] = {KvListPage(portMaxGroupTableRows, MVT_UMV, 1)};
 
 // --- Port Management > Port Information Table ------------------------
-const KvOptionRow portManagementPortInformationTableMediumTypeOptionsRows[] = {
+const KvOptionRow mediumTypeRows[] = {
     {100, "copper"}, {101, "fiber"}, {0, nullptr}
 };
-const KvOptionList portManagementPortInformationTableMediumTypeOptions(portManagementPortInformationTableMediumTypeOptionsRows);
-const KvOptionRow portManagementPortInformationTableLinkStatusOptionsRows[] = {
+const KvOptionList mediumType(mediumTypeRows);
+const KvOptionRow linkStatusRows[] = {
     {1, "other"}, {2, "link-pass"}, {3, "link-fail"}, {0, nullptr}
 };
-const KvOptionList portManagementPortInformationTableLinkStatusOptions(portManagementPortInformationTableLinkStatusOptionsRows);
-const KvOptionRow portManagementPortInformationTableNwayStatusOptionsRows[] = {
+const KvOptionList linkStatus(linkStatusRows);
+const KvOptionRow nwayStatusRows[] = {
     {1, "auto"}, {2, "half-10Mbps"}, {3, "full-10Mbps"}, {4, "half-100Mbps"}, {5, "full-100Mbps"},
     {7, "full-1Gigabps"}, {0, nullptr}
 };
-const KvOptionList portManagementPortInformationTableNwayStatusOptions(portManagementPortInformationTableNwayStatusOptionsRows);
-const KvOptionRow portManagementPortInformationTableFlowControlOperStatusOptionsRows[] = {
+const KvOptionList nwayStatus(nwayStatusRows);
+const KvOptionRow flowControlOperStatusRows[] = {
     {1, "none"}, {2, "ieee8023x"}, {3, "backPressure"}, {0, nullptr}
 };
-const KvOptionList portManagementPortInformationTableFlowControlOperStatusOptions(portManagementPortInformationTableFlowControlOperStatusOptionsRows);
+const KvOptionList flowControlOperStatus(flowControlOperStatusRows);
 constexpr KvSNMPVarDesc portManagementPortInformationTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.1", "Port Index", integer, na),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.2", "Medium Type", integer, na, &portManagementPortInformationTableMediumTypeOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.4", "Link Status", integer, ro, &portManagementPortInformationTableLinkStatusOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.5", "Nway Status", integer, ro, &portManagementPortInformationTableNwayStatusOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.10", "Flow Control Oper Status", integer, ro, &portManagementPortInformationTableFlowControlOperStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.2", "Medium Type", integer, na, &mediumType),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.4", "Link Status", integer, ro, &linkStatus),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.5", "Nway Status", integer, ro, &nwayStatus),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.1.1.10", "Flow Control Oper Status", integer, ro, &flowControlOperStatus),
     KvEndRows(),
 };
-constexpr KvViewPage portManagementPortInformationTable[] = {KvListPage(portManagementPortInformationTableRows, MVT_FMV, 2)};
+constexpr KvViewPage portManagementPortInformationTable[] = {
+    KvListPage(portManagementPortInformationTableRows, MVT_FMV, 2)};
 
 // --- Port Management > Port Control Table ----------------------------
-const KvOptionRow portControlTableMediumTypeOptionsRows[] = {{100, "copper"}, {101, "fiber"}, {0, nullptr}};
-const KvOptionList portControlTableMediumTypeOptions(portControlTableMediumTypeOptionsRows);
-const KvOptionRow portControlTableNwayStateOptionsRows[] = {
+const KvOptionRow nwayStateRows[] = {
     {1, "nway-auto"}, {2, "nway-disabled-10Mbps-Half"}, {3, "nway-disabled-10Mbps-Full"},
     {4, "nway-disabled-100Mbps-Half"}, {5, "nway-disabled-100Mbps-Full"}, {7, "nway-disabled-1Gigabps-Full"},
     {8, "nway-disabled-1Gigabps-Full-Master"}, {9, "nway-disabled-1Gigabps-Full-Slave"}, {0, nullptr}
 };
-const KvOptionList portControlTableNwayStateOptions(portControlTableNwayStateOptionsRows);
-const KvOptionRow portControlTableMulticastFilterOptionsRows[] = {
+const KvOptionList nwayState(nwayStateRows);
+const KvOptionRow multicastFilterRows[] = {
     {2, "forward-unregistered-groups"}, {3, "filter-unregistered-groups"}, {0, nullptr}
 };
-const KvOptionList portControlTableMulticastFilterOptions(portControlTableMulticastFilterOptionsRows);
-const KvOptionRow portControlTableMDIXStateOptionsRows[] = {
+const KvOptionList multicastFilter(multicastFilterRows);
+const KvOptionRow mdixStateRows[] = {
     {1, "auto"}, {2, "normal"}, {3, "cross"}, {4, "other"}, {0, nullptr}
 };
-const KvOptionList portControlTableMDIXStateOptions(portControlTableMDIXStateOptionsRows);
+const KvOptionList mdixState(mdixStateRows);
 constexpr KvSNMPVarDesc portControlTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.1", "Port Index", integer, ro),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.2", "Medium Type", integer, ro, &portControlTableMediumTypeOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.2", "Medium Type", integer, ro, &mediumType),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.3", "Admin State", integer, rw, &C),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.4", "Nway State", integer, rw, &portControlTableNwayStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.4", "Nway State", integer, rw, &nwayState),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.5", "Flow Control State", integer, rw, &C),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.6", "Description", displaystr, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.7", "Address Learning", integer, rw, &C),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.8", "MAC Notify State", integer, rw, &C),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.9", "Multicast filter", integer, rw, &portControlTableMulticastFilterOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.10", "MDIX State", integer, rw, &portControlTableMDIXStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.9", "Multicast filter", integer, rw, &multicastFilter),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.10", "MDIX State", integer, rw, &mdixState),
     KvEndRows(),
 };
 constexpr KvViewAdjustment portControlTableSteps[] = {KvTimeoutStep(500)};
 constexpr KvViewPage portControlTable[] = {KvListPage(portControlTableRows, MVT_UMV, 2, -1, portControlTableSteps)};
 
 // --- Port Management > Error Port Table ------------------------------
-const KvOptionRow errorPortTableStatusOptionsRows[] = {{1, "other"}, {2, "err-disabled"}, {0, nullptr}};
-const KvOptionList errorPortTableStatusOptions(errorPortTableStatusOptionsRows);
-const KvOptionRow errorPortTableReasonOptionsRows[] = {
+const KvOptionRow statusRows[] = {{1, "other"}, {2, "err-disabled"}, {0, nullptr}};
+const KvOptionList status(statusRows);
+const KvOptionRow reasonRows[] = {
     {1, "stp-lbd"}, {2, "storm-control"}, {3, "storm-control-lbd"}, {4, "loopdetect"}, {0, nullptr}
 };
-const KvOptionList errorPortTableReasonOptions(errorPortTableReasonOptionsRows);
+const KvOptionList reason(reasonRows);
 constexpr KvSNMPVarDesc errorPortTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.2", "State", integer, ro, &I),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.3", "Status", integer, ro, &errorPortTableStatusOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.4", "Reason", integer, ro, &errorPortTableReasonOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.3", "Status", integer, ro, &status),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.4", "Reason", integer, ro, &reason),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.2.3.1.5", "Description", displaystr, ro),
     KvEndRows(),
 };
@@ -196,75 +194,76 @@ constexpr KvSNMPVarDesc jumboFrameSettingsRows[] = {
 constexpr KvViewPage jumboFrameSettings[] = {KvEditorPage(jumboFrameSettingsRows)};
 
 // --- Port Management > Port Security Table > Port Security Trap Log State ---
-const KvOptionRow portSecurityTrapLogStatePortSecurityTrapLogStateOptionsRows[] = {
+const KvOptionRow trapLogStateOptionsRows[] = {
     {2, "enable"}, {3, "disable"}, {0, nullptr}
 };
-const KvOptionList portSecurityTrapLogStatePortSecurityTrapLogStateOptions(portSecurityTrapLogStatePortSecurityTrapLogStateOptionsRows);
+const KvOptionList trapLogStateOptions(trapLogStateOptionsRows);
 constexpr KvSNMPVarDesc portSecurityTrapLogStateRows[] = {
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.2", "Port Security Trap Log State", integer, rw, &portSecurityTrapLogStatePortSecurityTrapLogStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.2", "Port Security Trap Log State",
+          integer, rw, &trapLogStateOptions),
     KvEndRows(),
 };
 constexpr KvViewPage portSecurityTrapLogState[] = {KvEditorPage(portSecurityTrapLogStateRows)};
 
 // --- Port Management > Port Security Table > Port Security Control ---
-const KvOptionRow portSecurityControlModeOptionsRows[] = {
+const KvOptionRow modeRows[] = {
     {2, "permanent"}, {3, "deleteOnTimeout"}, {4, "deleteOnReset"}, {0, nullptr}
 };
-const KvOptionList portSecurityControlModeOptions(portSecurityControlModeOptionsRows);
-const KvOptionRow portSecurityControlAdminStateOptionsRows[] = {{2, "enable"}, {3, "disable"}, {0, nullptr}};
-const KvOptionList portSecurityControlAdminStateOptions(portSecurityControlAdminStateOptionsRows);
+const KvOptionList mode(modeRows);
 constexpr KvSNMPVarDesc portSecurityControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.1", "Port Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.2", "Max Learn Address", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.3", "Mode", integer, rw, &portSecurityControlModeOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.4", "Admin State", integer, rw, &portSecurityControlAdminStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.3", "Mode", integer, rw, &mode),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.4", "Admin State",
+          integer, rw, &trapLogStateOptions),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.15.1.1.5", "Clear Control", integer, rw, &G),
     KvEndRows(),
 };
 constexpr KvViewPage portSecurityControl[] = {KvListPage(portSecurityControlRows, MVT_UMV, 1)};
 
 // --- Port Management > Trunk Basic Information -----------------------
-const KvOptionRow trunkBasicInformationTrunkAlgorithmOptionsRows[] = {
+const KvOptionRow trunkAlgorithmRows[] = {
     {1, "other"}, {2, "mac-source"}, {3, "mac-destination"}, {4, "mac-source-dest"}, {5, "ip-source"},
     {6, "ip-destination"}, {7, "ip-source-dest"}, {0, nullptr}
 };
-const KvOptionList trunkBasicInformationTrunkAlgorithmOptions(trunkBasicInformationTrunkAlgorithmOptionsRows);
+const KvOptionList trunkAlgorithm(trunkAlgorithmRows);
 constexpr KvSNMPVarDesc trunkBasicInformationRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.1", "Max Entries", integer, ro),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.2", "Max Port Members", integer, ro),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.4", "Trunk Algorithm", integer, rw, &trunkBasicInformationTrunkAlgorithmOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.4", "Trunk Algorithm", integer, rw, &trunkAlgorithm),
     KvEndRows(),
 };
 constexpr KvViewPage trunkBasicInformation[] = {KvEditorPage(trunkBasicInformationRows)};
 
 // --- Port Management > Trunk LACP Port Table -------------------------
-const KvOptionRow trunkLACPPortTablePortStateOptionsRows[] = {{1, "active"}, {2, "passive"}, {0, nullptr}};
-const KvOptionList trunkLACPPortTablePortStateOptions(trunkLACPPortTablePortStateOptionsRows);
-constexpr KvSNMPVarDesc trunkLACPPortTableRows[] = {
+const KvOptionRow portStateRows[] = {{1, "active"}, {2, "passive"}, {0, nullptr}};
+const KvOptionList portState(portStateRows);
+constexpr KvSNMPVarDesc trunkLacpPortTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.5.1.1", "Index", integer, na),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.5.1.2", "Port State", integer, rw, &trunkLACPPortTablePortStateOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.5.1.2", "Port State", integer, rw, &portState),
     KvEndRows(),
 };
-constexpr KvViewPage trunkLACPPortTable[] = {KvListPage(trunkLACPPortTableRows, MVT_UMV, 1)};
+constexpr KvViewPage trunkLacpPortTable[] = {KvListPage(trunkLacpPortTableRows, MVT_UMV, 1)};
 
 // --- Port Management > Trunk VLAN Table ------------------------------
-constexpr KvSNMPVarDesc trunkVLANTableRows[] = {
+constexpr KvSNMPVarDesc trunkVlanTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.6.1.1", "Port", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.4.6.1.2", "State", integer, rw, &A),
     KvEndRows(),
 };
-constexpr KvViewPage trunkVLANTable[] = {KvListPage(trunkVLANTableRows, MVT_UMV, 1)};
+constexpr KvViewPage trunkVlanTable[] = {KvListPage(trunkVlanTableRows, MVT_UMV, 1)};
 
 // --- QoS > QoS Scheduling Mechanism Control --------------------------
-const KvOptionRow qoSSchedulingMechanismControlQoSSchedulingMechanismControlOptionsRows[] = {
+const KvOptionRow schedulingMechanismOptionsRows[] = {
     {1, "strict"}, {2, "weightfair"}, {3, "none"}, {0, nullptr}
 };
-const KvOptionList qoSSchedulingMechanismControlQoSSchedulingMechanismControlOptions(qoSSchedulingMechanismControlQoSSchedulingMechanismControlOptionsRows);
-constexpr KvSNMPVarDesc qoSSchedulingMechanismControlRows[] = {
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.3.5", "QoS Scheduling Mechanism Control", integer, rw, &qoSSchedulingMechanismControlQoSSchedulingMechanismControlOptions),
+const KvOptionList schedulingMechanismOptions(schedulingMechanismOptionsRows);
+constexpr KvSNMPVarDesc qosSchedulingMechanismControlRows[] = {
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.3.5", "QoS Scheduling Mechanism Control",
+          integer, rw, &schedulingMechanismOptions),
     KvEndRows(),
 };
-constexpr KvViewPage qoSSchedulingMechanismControl[] = {KvEditorPage(qoSSchedulingMechanismControlRows)};
+constexpr KvViewPage qosSchedulingMechanismControl[] = {KvEditorPage(qosSchedulingMechanismControlRows)};
 
 // --- QoS > Bandwidth Control Table -----------------------------------
 constexpr KvSNMPVarDesc bandwidthControlTableRows[] = {
@@ -278,14 +277,14 @@ constexpr KvSNMPVarDesc bandwidthControlTableRows[] = {
 constexpr KvViewPage bandwidthControlTable[] = {KvListPage(bandwidthControlTableRows, MVT_UMV, 1)};
 
 // --- QoS > Scheduling Table ------------------------------------------
-const KvOptionRow schedulingTableMechanismOptionsRows[] = {
+const KvOptionRow mechanismRows[] = {
     {1, "strict"}, {2, "roundrobin"}, {3, "weightfair"}, {0, nullptr}
 };
-const KvOptionList schedulingTableMechanismOptions(schedulingTableMechanismOptionsRows);
+const KvOptionList mechanism(mechanismRows);
 constexpr KvSNMPVarDesc schedulingTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.3.2.1.1", "Class Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.3.2.1.4", "Max Weight", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.3.2.1.5", "Mechanism", integer, ro, &schedulingTableMechanismOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.3.2.1.5", "Mechanism", integer, ro, &mechanism),
     KvEndRows(),
 };
 constexpr KvViewPage schedulingTable[] = {KvListPage(schedulingTableRows, MVT_UMV, 1)};
@@ -324,14 +323,14 @@ constexpr KvSNMPVarDesc generalInformationRows[] = {
 constexpr KvViewPage generalInformation[] = {KvEditorPage(generalInformationRows)};
 
 // --- IGMP Snooping > Control Table -----------------------------------
-const KvOptionRow igmpSnoopingControlTableQuerierRoleOptionsRows[] = {
+const KvOptionRow querierRoleRows[] = {
     {1, "querier"}, {2, "non-querier"}, {0, nullptr}
 };
-const KvOptionList igmpSnoopingControlTableQuerierRoleOptions(igmpSnoopingControlTableQuerierRoleOptionsRows);
-const KvOptionRow igmpSnoopingControlTableVersionOptionsRows[] = {
+const KvOptionList querierRole(querierRoleRows);
+const KvOptionRow igmpSnoopingControlTableVersionRows[] = {
     {1, "version-1"}, {2, "version-2"}, {3, "version-3"}, {0, nullptr}
 };
-const KvOptionList igmpSnoopingControlTableVersionOptions(igmpSnoopingControlTableVersionOptionsRows);
+const KvOptionList igmpSnoopingControlTableVersion(igmpSnoopingControlTableVersionRows);
 constexpr KvSNMPVarDesc igmpSnoopingControlTableRows[] = {
     KvIndexRow("VID", integer),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.5", "Query Interval", integer, rw),
@@ -339,12 +338,12 @@ constexpr KvSNMPVarDesc igmpSnoopingControlTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.15", "Robustness Value", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.20", "Last Member Query Interval", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.25", "Querier State", integer, rw, &A),
-    KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.30", "Querier Role", integer, ro, &igmpSnoopingControlTableQuerierRoleOptions),
+    KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.30", "Querier Role", integer, ro, &querierRole),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.35", "Querier IP", ipaddress, ro),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.40", "Querier Expiry Time", integer, ro),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.45", "State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.50", "Fast Leave State", integer, rw, &A),
-    KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.60", "Version", integer, rw, &igmpSnoopingControlTableVersionOptions),
+    KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.60", "Version", integer, rw, &igmpSnoopingControlTableVersion),
     KvRow("1.3.6.1.4.1.32473.12.73.3.1.1.1.70", "Data DrivenLearning AgedOut State", integer, rw, &A),
     KvEndRows(),
 };
@@ -354,7 +353,8 @@ constexpr KvViewAdjustment igmpSnoopingControlTableSteps[] = {
     KvConstraintStep(3, "%i{n1x255l3}"),
     KvConstraintStep(4, "%i{n1x25l2}"),
 };
-constexpr KvViewPage igmpSnoopingControlTable[] = {KvListPage(igmpSnoopingControlTableRows, MVT_UMV, 1, -1, igmpSnoopingControlTableSteps)};
+constexpr KvViewPage igmpSnoopingControlTable[] = {
+    KvListPage(igmpSnoopingControlTableRows, MVT_UMV, 1, -1, igmpSnoopingControlTableSteps)};
 
 // --- IGMP Snooping > Query Information -------------------------------
 constexpr KvSNMPVarDesc queryInformationRows[] = {
@@ -386,12 +386,13 @@ constexpr KvSNMPVarDesc accessAuthenticationTableRows[] = {
 constexpr KvViewPage accessAuthenticationTable[] = {KvListPage(accessAuthenticationTableRows, MVT_UMV, 1)};
 
 // --- IGMP Snooping > Dynamic IP Multicast Max Entry ------------------
-constexpr KvSNMPVarDesc dynamicIPMulticastMaxEntryRows[] = {
+constexpr KvSNMPVarDesc dynamicIpMulticastMaxEntryRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.7.12.1", "IGMP Dynamic IP Multicast Max Entry", integer, rw),
     KvEndRows(),
 };
-constexpr KvViewAdjustment dynamicIPMulticastMaxEntrySteps[] = {KvConstraintStep(0, "%i{n1x1024l4}")};
-constexpr KvViewPage dynamicIPMulticastMaxEntry[] = {KvEditorPage(dynamicIPMulticastMaxEntryRows, dynamicIPMulticastMaxEntrySteps)};
+constexpr KvViewAdjustment dynamicIpMulticastMaxEntrySteps[] = {KvConstraintStep(0, "%i{n1x1024l4}")};
+constexpr KvViewPage dynamicIpMulticastMaxEntry[] = {
+    KvEditorPage(dynamicIpMulticastMaxEntryRows, dynamicIpMulticastMaxEntrySteps)};
 
 // --- MLD Snooping > Global Settings ----------------------------------
 constexpr KvSNMPVarDesc mldSnoopingGlobalSettingsRows[] = {
@@ -401,30 +402,26 @@ constexpr KvSNMPVarDesc mldSnoopingGlobalSettingsRows[] = {
 constexpr KvViewPage mldSnoopingGlobalSettings[] = {KvEditorPage(mldSnoopingGlobalSettingsRows)};
 
 // --- MLD Snooping > Control Table ------------------------------------
-const KvOptionRow mldSnoopingControlTableCurrentStateOptionsRows[] = {
+const KvOptionRow currentStateRows[] = {
     {1, "other"}, {2, "querier"}, {3, "non-querier"}, {0, nullptr}
 };
-const KvOptionList mldSnoopingControlTableCurrentStateOptions(mldSnoopingControlTableCurrentStateOptionsRows);
-const KvOptionRow mldSnoopingControlTableControlStateOptionsRows[] = {
+const KvOptionList currentState(currentStateRows);
+const KvOptionRow controlStateRows[] = {
     {1, "other"}, {2, "disable"}, {3, "enable"}, {0, nullptr}
 };
-const KvOptionList mldSnoopingControlTableControlStateOptions(mldSnoopingControlTableControlStateOptionsRows);
-const KvOptionRow mldSnoopingControlTableFastDoneStateOptionsRows[] = {
-    {1, "other"}, {2, "disable"}, {3, "enable"}, {0, nullptr}
-};
-const KvOptionList mldSnoopingControlTableFastDoneStateOptions(mldSnoopingControlTableFastDoneStateOptionsRows);
-const KvOptionRow mldSnoopingControlTableVersionOptionsRows[] = {{1, "version-1"}, {2, "version-2"}, {0, nullptr}};
-const KvOptionList mldSnoopingControlTableVersionOptions(mldSnoopingControlTableVersionOptionsRows);
+const KvOptionList controlState(controlStateRows);
+const KvOptionRow mldSnoopingControlTableVersionRows[] = {{1, "version-1"}, {2, "version-2"}, {0, nullptr}};
+const KvOptionList mldSnoopingControlTableVersion(mldSnoopingControlTableVersionRows);
 constexpr KvSNMPVarDesc mldSnoopingControlTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.1", "VLAN ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.2", "Query Interval", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.3", "Max Response Time", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.4", "Robustness", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.5", "Last Member Query Interval", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.10", "Current State", integer, ro, &mldSnoopingControlTableCurrentStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.11", "Control State", integer, rw, &mldSnoopingControlTableControlStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.12", "Fast Done State", integer, rw, &mldSnoopingControlTableFastDoneStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.13", "Version", integer, ro, &mldSnoopingControlTableVersionOptions),
+    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.10", "Current State", integer, ro, &currentState),
+    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.11", "Control State", integer, rw, &controlState),
+    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.12", "Fast Done State", integer, rw, &controlState),
+    KvRow("1.3.6.1.4.1.32473.12.34.3.2.1.13", "Version", integer, ro, &mldSnoopingControlTableVersion),
     KvEndRows(),
 };
 constexpr KvViewAdjustment mldSnoopingControlTableSteps[] = {
@@ -433,7 +430,8 @@ constexpr KvViewAdjustment mldSnoopingControlTableSteps[] = {
     KvConstraintStep(3, "%i{n1x255l3}"),
     KvConstraintStep(4, "%i{n1x25l2}"),
 };
-constexpr KvViewPage mldSnoopingControlTable[] = {KvListPage(mldSnoopingControlTableRows, MVT_UMV, 1, -1, mldSnoopingControlTableSteps)};
+constexpr KvViewPage mldSnoopingControlTable[] = {
+    KvListPage(mldSnoopingControlTableRows, MVT_UMV, 1, -1, mldSnoopingControlTableSteps)};
 
 // --- MLD Snooping > Counter Total Rx Query Table ---------------------
 constexpr KvSNMPVarDesc counterTotalRxQueryTableRows[] = {
@@ -444,28 +442,28 @@ constexpr KvSNMPVarDesc counterTotalRxQueryTableRows[] = {
 constexpr KvViewPage counterTotalRxQueryTable[] = {KvListPage(counterTotalRxQueryTableRows, MVT_FMV, 1)};
 
 // --- CoS Management > Priority Table ---------------------------------
-const KvOptionRow priorityTableEtherPRIOptionsRows[] = {{1, "disable"}, {2, "Ethernet 802.1p"}, {0, nullptr}};
-const KvOptionList priorityTableEtherPRIOptions(priorityTableEtherPRIOptionsRows);
-const KvOptionRow priorityTableIPPRIOptionsRows[] = {{1, "disable"}, {2, "tos"}, {3, "dscp"}, {0, nullptr}};
-const KvOptionList priorityTableIPPRIOptions(priorityTableIPPRIOptionsRows);
-const KvOptionRow priorityTableNoneOptionsRows[] = {{1, "valid"}, {2, "invalid"}, {0, nullptr}};
-const KvOptionList priorityTableNoneOptions(priorityTableNoneOptionsRows);
+const KvOptionRow etherPriRows[] = {{1, "disable"}, {2, "Ethernet 802.1p"}, {0, nullptr}};
+const KvOptionList etherPri(etherPriRows);
+const KvOptionRow ipPriRows[] = {{1, "disable"}, {2, "tos"}, {3, "dscp"}, {0, nullptr}};
+const KvOptionList ipPri(ipPriRows);
+const KvOptionRow priorityTableNoneRows[] = {{1, "valid"}, {2, "invalid"}, {0, nullptr}};
+const KvOptionList priorityTableNone(priorityTableNoneRows);
 constexpr KvSNMPVarDesc priorityTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.1", "Port", integer, na),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.3", "Ether PRI", integer, rw, &priorityTableEtherPRIOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.4", "IP PRI", integer, rw, &priorityTableIPPRIOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.5", "None", integer, rw, &priorityTableNoneOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.3", "Ether PRI", integer, rw, &etherPri),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.4", "IP PRI", integer, rw, &ipPri),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.1.1.5", "None", integer, rw, &priorityTableNone),
     KvEndRows(),
 };
 constexpr KvViewPage priorityTable[] = {KvListPage(priorityTableRows, MVT_UMV, 1)};
 
 // --- CoS Management > ToS PRI Table ----------------------------------
-constexpr KvSNMPVarDesc toSPRITableRows[] = {
+constexpr KvSNMPVarDesc toSpriTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.4.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.17.3.4.1.2", "Class", integer, rw),
     KvEndRows(),
 };
-constexpr KvViewPage toSPRITable[] = {KvListPage(toSPRITableRows, MVT_UMV, 1)};
+constexpr KvViewPage toSpriTable[] = {KvListPage(toSpriTableRows, MVT_UMV, 1)};
 
 // --- CoS Management > DSCP PRI Table ---------------------------------
 constexpr KvSNMPVarDesc dscppriTableRows[] = {
@@ -476,26 +474,26 @@ constexpr KvSNMPVarDesc dscppriTableRows[] = {
 constexpr KvViewPage dscppriTable[] = {KvListPage(dscppriTableRows, MVT_UMV, 1)};
 
 // --- Packet Storm > Global Settings ----------------------------------
-const KvOptionRow packetStormGlobalSettingsPacketStormTrapControlOptionsRows[] = {
+const KvOptionRow packetStormTrapControlRows[] = {
     {1, "none"}, {2, "stormOccurred"}, {3, "stormCleared"}, {4, "both"}, {0, nullptr}
 };
-const KvOptionList packetStormGlobalSettingsPacketStormTrapControlOptions(packetStormGlobalSettingsPacketStormTrapControlOptionsRows);
+const KvOptionList packetStormTrapControl(packetStormTrapControlRows);
 constexpr KvSNMPVarDesc packetStormGlobalSettingsRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.25.1.2", "Packet Storm Trap Control", integer, rw, &packetStormGlobalSettingsPacketStormTrapControlOptions),
+    KvRow("1.3.6.1.4.1.32473.12.25.1.2", "Packet Storm Trap Control", integer, rw, &packetStormTrapControl),
     KvEndRows(),
 };
 constexpr KvViewPage packetStormGlobalSettings[] = {KvEditorPage(packetStormGlobalSettingsRows)};
 
 // --- Packet Storm > Control Table ------------------------------------
-const KvOptionRow packetStormControlTableActionStatusOptionsRows[] = {{1, "shutdown"}, {2, "drop"}, {0, nullptr}};
-const KvOptionList packetStormControlTableActionStatusOptions(packetStormControlTableActionStatusOptionsRows);
+const KvOptionRow actionStatusRows[] = {{1, "shutdown"}, {2, "drop"}, {0, nullptr}};
+const KvOptionList actionStatus(actionStatusRows);
 constexpr KvSNMPVarDesc packetStormControlTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.1", "Port Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.2", "threshold", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.3", "Broadcast Status", integer, rw, &I),
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.4", "Multicast Status", integer, rw, &I),
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.5", "Unicast Status", integer, rw, &I),
-    KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.6", "Action Status", integer, rw, &packetStormControlTableActionStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.6", "Action Status", integer, rw, &actionStatus),
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.7", "Count Down", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.25.3.1.1.8", "Time Interval", integer, rw),
     KvEndRows(),
@@ -511,20 +509,20 @@ constexpr KvSNMPVarDesc aclInformationRows[] = {
 constexpr KvViewPage aclInformation[] = {KvEditorPage(aclInformationRows)};
 
 // --- ACL > Flow Meter Table ------------------------------------------
-const KvOptionRow flowMeterTableActionForRateExceedOptionsRows[] = {
+const KvOptionRow actionForRateExceedRows[] = {
     {2, "drop-packet"}, {4, "remark-dscp"}, {0, nullptr}
 };
-const KvOptionList flowMeterTableActionForRateExceedOptions(flowMeterTableActionForRateExceedOptionsRows);
-const KvOptionRow flowMeterTableModeOptionsRows[] = {{1, "other"}, {0, nullptr}};
-const KvOptionList flowMeterTableModeOptions(flowMeterTableModeOptionsRows);
+const KvOptionList actionForRateExceed(actionForRateExceedRows);
+const KvOptionRow flowMeterTableModeRows[] = {{1, "other"}, {0, nullptr}};
+const KvOptionList flowMeterTableMode(flowMeterTableModeRows);
 constexpr KvSNMPVarDesc flowMeterTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.1", "Profile ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.2", "Access ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.3", "Rate", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.4", "Action For Rate Exceed", integer, rw, &flowMeterTableActionForRateExceedOptions),
+    KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.4", "Action For Rate Exceed", integer, rw, &actionForRateExceed),
     KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.5", "Remark Dscp", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.6", "Burst Size", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.7", "Mode", integer, ro, &flowMeterTableModeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.7", "Mode", integer, ro, &flowMeterTableMode),
     KvRow("1.3.6.1.4.1.32473.12.9.6.1.1.35", "Row Status", integer, rw, &D),
     KvEndRows(),
 };
@@ -549,10 +547,10 @@ constexpr KvSNMPVarDesc counterTableRows[] = {
 constexpr KvViewPage counterTable[] = {KvListPage(counterTableRows, MVT_UMV, 2)};
 
 // --- ACL > ACL Mask Delete All State ---------------------------------
-const KvOptionRow aclMaskDeleteAllStateACLMaskDeleteAllStateOptionsRows[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
-const KvOptionList aclMaskDeleteAllStateACLMaskDeleteAllStateOptions(aclMaskDeleteAllStateACLMaskDeleteAllStateOptionsRows);
+const KvOptionRow aclMaskDeleteAllRows[] = {{1, "none"}, {2, "start"}, {0, nullptr}};
+const KvOptionList aclMaskDeleteAll(aclMaskDeleteAllRows);
 constexpr KvSNMPVarDesc aclMaskDeleteAllStateRows[] = {
-    KvRow("1.3.6.1.4.1.32473.12.9.2.5", "ACL Mask Delete All State", integer, rw, &aclMaskDeleteAllStateACLMaskDeleteAllStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.9.2.5", "ACL Mask Delete All State", integer, rw, &aclMaskDeleteAll),
     KvEndRows(),
 };
 constexpr KvViewPage aclMaskDeleteAllState[] = {KvEditorPage(aclMaskDeleteAllStateRows)};
@@ -625,27 +623,28 @@ constexpr KvSNMPVarDesc cpuInterfaceFilteringGlobalSettingsRows[] = {
 constexpr KvViewPage cpuInterfaceFilteringGlobalSettings[] = {KvEditorPage(cpuInterfaceFilteringGlobalSettingsRows)};
 
 // --- CPU Interface Filtering > IPv6 Mask(CPU Interface Filtering) ----
-const KvOptionRow iPv6MaskCPUInterfaceFilteringMaskStateOptionsRows[] = {
+const KvOptionRow maskStateRows[] = {
     {1, "other"}, {2, "dst-ipv6-addr"}, {3, "src-ipv6-addr"}, {4, "dst-src-ipv6-addr"}, {0, nullptr}
 };
-const KvOptionList iPv6MaskCPUInterfaceFilteringMaskStateOptions(iPv6MaskCPUInterfaceFilteringMaskStateOptionsRows);
-constexpr KvSNMPVarDesc iPv6MaskCPUInterfaceFilteringRows[] = {
+const KvOptionList maskState(maskStateRows);
+constexpr KvSNMPVarDesc ipv6MaskCpuInterfaceFilteringRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.1", "Profile ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.2", "Class", integer, rw, &L),
     KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.3", "Flowlabel", integer, rw, &L),
-    KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.4", "Mask State", integer, rw, &iPv6MaskCPUInterfaceFilteringMaskStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.4", "Mask State", integer, rw, &maskState),
     KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.5", "Source IPv6 Mask", ipv6address, rw),
     KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.6", "Destination IPv6 Mask", ipv6address, rw),
     KvRow("1.3.6.1.4.1.32473.12.9.4.4.1.7", "Row Status", integer, rw, &D),
     KvEndRows(),
 };
-constexpr KvViewAdjustment iPv6MaskCPUInterfaceFilteringSteps[] = {
+constexpr KvViewAdjustment ipv6MaskCpuInterfaceFilteringSteps[] = {
     KvNoEditStep(),
     KvConstraintStep(0, "%i{n1x5l1}"),
     KvConstraintStep(4, "%s{l32}"),
     KvConstraintStep(5, "%s{l32}"),
 };
-constexpr KvViewPage iPv6MaskCPUInterfaceFiltering[] = {KvListPage(iPv6MaskCPUInterfaceFilteringRows, MVT_UMV, 1, 6, iPv6MaskCPUInterfaceFilteringSteps)};
+constexpr KvViewPage ipv6MaskCpuInterfaceFiltering[] = {
+    KvListPage(ipv6MaskCpuInterfaceFilteringRows, MVT_UMV, 1, 6, ipv6MaskCpuInterfaceFilteringSteps)};
 
 // --- Time Range > ACL Table ------------------------------------------
 constexpr KvSNMPVarDesc aclTableRows[] = {
@@ -759,13 +758,13 @@ constexpr KvViewEntry views[] = {
      .pages = trunkBasicInformation},
     {.path = "Layer 2 > Port Management > Trunk LACP Port Table",
      .title = "Trunk LACP Port Table",
-     .pages = trunkLACPPortTable},
+     .pages = trunkLacpPortTable},
     {.path = "Layer 2 > Port Management > Trunk VLAN Table",
      .title = "Trunk VLAN Table",
-     .pages = trunkVLANTable},
+     .pages = trunkVlanTable},
     {.path = "Layer 2 > QoS > QoS Scheduling Mechanism Control",
      .title = "QoS Scheduling Mechanism Control: ",
-     .pages = qoSSchedulingMechanismControl},
+     .pages = qosSchedulingMechanismControl},
     {.path = "Layer 2 > QoS > Bandwidth Control Table",
      .title = "Bandwidth Control Table",
      .pages = bandwidthControlTable},
@@ -798,7 +797,7 @@ constexpr KvViewEntry views[] = {
      .pages = accessAuthenticationTable},
     {.path = "Layer 2 > IGMP Snooping > Dynamic IP Multicast Max Entry",
      .title = "IGMP Dynamic IP Multicast Max Entry: ",
-     .pages = dynamicIPMulticastMaxEntry},
+     .pages = dynamicIpMulticastMaxEntry},
     {.path = "Layer 2 > MLD Snooping > Global Settings",
      .title = "MLD Snooping Management: ",
      .pages = mldSnoopingGlobalSettings},
@@ -813,7 +812,7 @@ constexpr KvViewEntry views[] = {
      .pages = priorityTable},
     {.path = "Layer 2 > CoS Management > ToS PRI Table",
      .title = "CoS ToS PRI Table: ",
-     .pages = toSPRITable},
+     .pages = toSpriTable},
     {.path = "Layer 2 > CoS Management > DSCP PRI Table",
      .title = "CoS DSCP PRI Table: ",
      .pages = dscppriTable},
@@ -850,7 +849,7 @@ constexpr KvViewEntry views[] = {
      .pages = cpuInterfaceFilteringGlobalSettings},
     {.path = "Layer 2 > CPU Interface Filtering > IPv6 Mask(CPU Interface Filtering)",
      .title = "IPv6 Mask (CPU Interface Filtering): ",
-     .pages = iPv6MaskCPUInterfaceFiltering},
+     .pages = ipv6MaskCpuInterfaceFiltering},
     {.path = "Layer 2 > Time Range > ACL Table",
      .title = "Time Range ACL Table",
      .pages = aclTable},

@@ -20,7 +20,8 @@ constexpr KvSNMPVarDesc addressConfigurationRows[] = {
     KvEndRows(),
 };
 constexpr KvViewAdjustment addressConfigurationSteps[] = {KvBitsStep(2, 12, 26), KvConstraintStep(0, "%i{n0x512l3}")};
-constexpr KvViewPage addressConfiguration[] = {KvListPage(addressConfigurationRows, MVT_UMV, 2, -1, addressConfigurationSteps)};
+constexpr KvViewPage addressConfiguration[] = {
+    KvListPage(addressConfigurationRows, MVT_UMV, 2, -1, addressConfigurationSteps)};
 
 // --- LLDP > LLDP Statistics > Statistics Information -----------------
 constexpr KvSNMPVarDesc statisticsInformationRows[] = {
@@ -55,14 +56,14 @@ constexpr KvSNMPVarDesc rxPortTableRows[] = {
 constexpr KvViewPage rxPortTable[] = {KvListPage(rxPortTableRows, MVT_FMV, 1)};
 
 // --- LLDP > LLDP System Data > Port Table ----------------------------
-const KvOptionRow lldpSystemDataPortTableLocalPortIDSubtypeOptionsRows[] = {
+const KvOptionRow localPortIdSubtypeRows[] = {
     {1, "interfaceAlias"}, {2, "portComponent"}, {3, "macAddress"}, {4, "networkAddress"}, {5, "interfaceName"},
     {6, "agentCircuitId"}, {7, "local"}, {0, nullptr}
 };
-const KvOptionList lldpSystemDataPortTableLocalPortIDSubtypeOptions(lldpSystemDataPortTableLocalPortIDSubtypeOptionsRows);
+const KvOptionList localPortIdSubtype(localPortIdSubtypeRows);
 constexpr KvSNMPVarDesc lldpSystemDataPortTableRows[] = {
     KvRow("1.0.8802.1.1.2.1.3.7.1.1", "Local Port Number", integer, na),
-    KvRow("1.0.8802.1.1.2.1.3.7.1.2", "Local Port ID Subtype", integer, ro, &lldpSystemDataPortTableLocalPortIDSubtypeOptions),
+    KvRow("1.0.8802.1.1.2.1.3.7.1.2", "Local Port ID Subtype", integer, ro, &localPortIdSubtype),
     KvRow("1.0.8802.1.1.2.1.3.7.1.3", "Local Port ID", displaystr, ro),
     KvRow("1.0.8802.1.1.2.1.3.7.1.4", "Local Port Description", displaystr, ro),
     KvEndRows(),
@@ -70,57 +71,58 @@ constexpr KvSNMPVarDesc lldpSystemDataPortTableRows[] = {
 constexpr KvViewPage lldpSystemDataPortTable[] = {KvListPage(lldpSystemDataPortTableRows, MVT_FMV, 1)};
 
 // --- LLDP > LLDP System Data > Management Address Table --------------
-const KvOptionRow lldpSystemDataManagementAddressTableLocalManagementAddressSubtypeOptionsRows[] = {
+const KvOptionRow localManagementAddressSubtypeRows[] = {
     {0, "other"}, {1, "IPv4"}, {2, "IPv6"}, {3, "nsap"}, {4, "hdlc"}, {5, "bbn1822"}, {6, "all802"}, {7, "e163"},
     {8, "e164"}, {9, "f69"}, {10, "x121"}, {11, "ipx"}, {12, "appleTalk"}, {13, "decnetIV"}, {14, "banyanVines"},
     {15, "e164withNsap"}, {16, "dns"}, {17, "distinguishedName"}, {18, "asNumber"}, {19, "xtpOverIPv4"},
     {20, "xtpOverIPv6"}, {21, "xtpNativeModeXTP"}, {22, "fibreChannelWWPN"}, {23, "fibreChannelWWNN"},
     {24, "gwid"}, {25, "afi"}, {65535, "reserved"}, {0, nullptr}
 };
-const KvOptionList lldpSystemDataManagementAddressTableLocalManagementAddressSubtypeOptions(lldpSystemDataManagementAddressTableLocalManagementAddressSubtypeOptionsRows);
-const KvOptionRow lldpSystemDataManagementAddressTableLocalManagementAddressIfSubtypeOptionsRows[] = {
+const KvOptionList localManagementAddressSubtype(localManagementAddressSubtypeRows);
+const KvOptionRow localManagementAddressIfSubtypeRows[] = {
     {1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"}, {0, nullptr}
 };
-const KvOptionList lldpSystemDataManagementAddressTableLocalManagementAddressIfSubtypeOptions(lldpSystemDataManagementAddressTableLocalManagementAddressIfSubtypeOptionsRows);
+const KvOptionList localManagementAddressIfSubtype(localManagementAddressIfSubtypeRows);
 constexpr KvSNMPVarDesc lldpSystemDataManagementAddressTableRows[] = {
-    KvRow("1.0.8802.1.1.2.1.3.8.1.1", "Local Management Address Subtype", integer, na, &lldpSystemDataManagementAddressTableLocalManagementAddressSubtypeOptions),
+    KvRow("1.0.8802.1.1.2.1.3.8.1.1", "Local Management Address Subtype", integer, na, &localManagementAddressSubtype),
     KvRow("1.0.8802.1.1.2.1.3.8.1.2", "Local Management Address", octetstr, na),
     KvRow("1.0.8802.1.1.2.1.3.8.1.3", "Local Management Address Length", integer, ro),
-    KvRow("1.0.8802.1.1.2.1.3.8.1.4", "Local Management Address If Subtype", integer, ro, &lldpSystemDataManagementAddressTableLocalManagementAddressIfSubtypeOptions),
+    KvRow("1.0.8802.1.1.2.1.3.8.1.4", "Local Management Address If Subtype",
+          integer, ro, &localManagementAddressIfSubtype),
     KvRow("1.0.8802.1.1.2.1.3.8.1.5", "Local Management Address If ID", integer, ro),
     KvRow("1.0.8802.1.1.2.1.3.8.1.6", "Local Management Address OID", objectid, ro),
     KvEndRows(),
 };
-constexpr KvViewPage lldpSystemDataManagementAddressTable[] = {KvListPage(lldpSystemDataManagementAddressTableRows, MVT_FMV, 2)};
+constexpr KvViewPage lldpSystemDataManagementAddressTable[] = {
+    KvListPage(lldpSystemDataManagementAddressTableRows, MVT_FMV, 2)};
 
 // --- LLDP > Remote System Data > Management Address Table ------------
-const KvOptionRow remoteSystemDataManagementAddressTableRemoteManagementAddressSubtypeOptionsRows[] = {
+const KvOptionRow remoteManagementAddressSubtypeRows[] = {
     {0, "other"}, {1, "IPv4"}, {2, "IPv6"}, {3, "nsap"}, {4, "hdlc"}, {5, "bbn1822"}, {6, "all802"}, {7, "e163"},
     {8, "e164"}, {9, "f69"}, {10, "x121"}, {11, "ipx"}, {12, "appleTalk"}, {13, "decnetIV"}, {14, "banyanVines"},
     {15, "e164withNsap"}, {16, "dns"}, {17, "distinguishedName"}, {18, "asNumber"}, {19, "xtpOverIpv4"},
     {20, "xtpOverIpv6"}, {21, "xtpNativeModeXTP"}, {22, "fibreChannelWWPN"}, {23, "fibreChannelWWNN"},
     {24, "gwid"}, {25, "afi"}, {65535, "reserved"}, {0, nullptr}
 };
-const KvOptionList remoteSystemDataManagementAddressTableRemoteManagementAddressSubtypeOptions(remoteSystemDataManagementAddressTableRemoteManagementAddressSubtypeOptionsRows);
-const KvOptionRow remoteSystemDataManagementAddressTableRemoteManagementAddressIfSubtypeOptionsRows[] = {
-    {1, "unknown"}, {2, "ifIndex"}, {3, "systemPortNumber"}, {0, nullptr}
-};
-const KvOptionList remoteSystemDataManagementAddressTableRemoteManagementAddressIfSubtypeOptions(remoteSystemDataManagementAddressTableRemoteManagementAddressIfSubtypeOptionsRows);
+const KvOptionList remoteManagementAddressSubtype(remoteManagementAddressSubtypeRows);
 constexpr KvSNMPVarDesc remoteSystemDataManagementAddressTableRows[] = {
     KvIndexRow("Time Mark", timeticks),
     KvIndexRow("Local Port Number", integer),
     KvIndexRow("Index", integer),
-    KvRow("1.0.8802.1.1.2.1.4.2.1.1", "Remote Management Address Subtype", integer, na, &remoteSystemDataManagementAddressTableRemoteManagementAddressSubtypeOptions),
+    KvRow("1.0.8802.1.1.2.1.4.2.1.1", "Remote Management Address Subtype",
+          integer, na, &remoteManagementAddressSubtype),
     KvRow("1.0.8802.1.1.2.1.4.2.1.2", "Remote Management Address", octetstr, na),
-    KvRow("1.0.8802.1.1.2.1.4.2.1.3", "Remote Management Address If Subtype", integer, ro, &remoteSystemDataManagementAddressTableRemoteManagementAddressIfSubtypeOptions),
+    KvRow("1.0.8802.1.1.2.1.4.2.1.3", "Remote Management Address If Subtype",
+          integer, ro, &localManagementAddressIfSubtype),
     KvRow("1.0.8802.1.1.2.1.4.2.1.4", "Remote Management Address If ID", integer, ro),
     KvRow("1.0.8802.1.1.2.1.4.2.1.5", "Remote Management Address OID", objectid, ro),
     KvEndRows(),
 };
-constexpr KvViewPage remoteSystemDataManagementAddressTable[] = {KvListPage(remoteSystemDataManagementAddressTableRows, MVT_FMV, 5)};
+constexpr KvViewPage remoteSystemDataManagementAddressTable[] = {
+    KvListPage(remoteSystemDataManagementAddressTableRows, MVT_FMV, 5)};
 
 // --- LLDP > Remote System Data > Unknown TLV Table -------------------
-constexpr KvSNMPVarDesc unknownTLVTableRows[] = {
+constexpr KvSNMPVarDesc unknownTlvTableRows[] = {
     KvIndexRow("Remote Time Mark", timeticks),
     KvIndexRow("Remote Local Port Number", integer),
     KvIndexRow("Remote Index", integer),
@@ -128,15 +130,15 @@ constexpr KvSNMPVarDesc unknownTLVTableRows[] = {
     KvRow("1.0.8802.1.1.2.1.4.3.1.2", "Remote Unknown TLV Information", octetstr, ro),
     KvEndRows(),
 };
-constexpr KvViewPage unknownTLVTable[] = {KvListPage(unknownTLVTableRows, MVT_FMV, 4)};
+constexpr KvViewPage unknownTlvTable[] = {KvListPage(unknownTlvTableRows, MVT_FMV, 4)};
 
 // --- LLDP > LLDP-Dot1 > Configuration > Port VLAN Table --------------
-constexpr KvSNMPVarDesc portVLANTableRows[] = {
+constexpr KvSNMPVarDesc portVlanTableRows[] = {
     KvIndexRow("Port Number", integer),
     KvRow("1.0.8802.1.1.2.1.5.32962.1.1.1.1.1", "Port VLAN TX Enabled", integer, rw, &B),
     KvEndRows(),
 };
-constexpr KvViewPage portVLANTable[] = {KvListPage(portVLANTableRows, MVT_UMV, 1)};
+constexpr KvViewPage portVlanTable[] = {KvListPage(portVlanTableRows, MVT_UMV, 1)};
 
 // --- LLDP > LLDP-Dot1 > Local Data > Local Data Table ----------------
 constexpr KvSNMPVarDesc localDataTableRows[] = {
@@ -147,23 +149,23 @@ constexpr KvSNMPVarDesc localDataTableRows[] = {
 constexpr KvViewPage localDataTable[] = {KvListPage(localDataTableRows, MVT_FMV, 1)};
 
 // --- LLDP > LLDP-Dot1 > Local Data > VLAN Name Table -----------------
-constexpr KvSNMPVarDesc localDataVLANNameTableRows[] = {
+constexpr KvSNMPVarDesc localDataVlanNameTableRows[] = {
     KvIndexRow("Port Number", integer),
     KvRow("1.0.8802.1.1.2.1.5.32962.1.2.3.1.1", "VLAN ID", integer, na),
     KvRow("1.0.8802.1.1.2.1.5.32962.1.2.3.1.2", "VLAN Name", displaystr, ro),
     KvEndRows(),
 };
-constexpr KvViewPage localDataVLANNameTable[] = {KvListPage(localDataVLANNameTableRows, MVT_FMV, 2)};
+constexpr KvViewPage localDataVlanNameTable[] = {KvListPage(localDataVlanNameTableRows, MVT_FMV, 2)};
 
 // --- LLDP > LLDP-Dot1 > Local Data > Protocol VLAN Table -------------
-constexpr KvSNMPVarDesc localDataProtocolVLANTableRows[] = {
+constexpr KvSNMPVarDesc localDataProtocolVlanTableRows[] = {
     KvIndexRow("Port Number", integer),
     KvRow("1.0.8802.1.1.2.1.5.32962.1.2.2.1.1", "VLAN ID", integer, na),
     KvRow("1.0.8802.1.1.2.1.5.32962.1.2.2.1.2", "VLAN Supported", integer, ro, &B),
     KvRow("1.0.8802.1.1.2.1.5.32962.1.2.2.1.3", "VLAN Enabled", integer, ro, &B),
     KvEndRows(),
 };
-constexpr KvViewPage localDataProtocolVLANTable[] = {KvListPage(localDataProtocolVLANTableRows, MVT_FMV, 2)};
+constexpr KvViewPage localDataProtocolVlanTable[] = {KvListPage(localDataProtocolVlanTableRows, MVT_FMV, 2)};
 
 // --- LLDP > LLDP-Dot1 > Local Data > Protocol Table ------------------
 constexpr KvSNMPVarDesc localDataProtocolTableRows[] = {
@@ -185,7 +187,7 @@ constexpr KvSNMPVarDesc remoteDataTableRows[] = {
 constexpr KvViewPage remoteDataTable[] = {KvListPage(remoteDataTableRows, MVT_FMV, 3)};
 
 // --- LLDP > LLDP-Dot1 > Remote Data > VLAN Name Table ----------------
-constexpr KvSNMPVarDesc remoteDataVLANNameTableRows[] = {
+constexpr KvSNMPVarDesc remoteDataVlanNameTableRows[] = {
     KvIndexRow("Remote Time Mark", timeticks),
     KvIndexRow("Remote Local Port Number", integer),
     KvIndexRow("Remote Index", integer),
@@ -193,10 +195,10 @@ constexpr KvSNMPVarDesc remoteDataVLANNameTableRows[] = {
     KvRow("1.0.8802.1.1.2.1.5.32962.1.3.3.1.2", "Remote VLAN Name", displaystr, ro),
     KvEndRows(),
 };
-constexpr KvViewPage remoteDataVLANNameTable[] = {KvListPage(remoteDataVLANNameTableRows, MVT_FMV, 4)};
+constexpr KvViewPage remoteDataVlanNameTable[] = {KvListPage(remoteDataVlanNameTableRows, MVT_FMV, 4)};
 
 // --- LLDP > LLDP-Dot1 > Remote Data > Protocol VLAN Table ------------
-constexpr KvSNMPVarDesc remoteDataProtocolVLANTableRows[] = {
+constexpr KvSNMPVarDesc remoteDataProtocolVlanTableRows[] = {
     KvIndexRow("Remote Time Mark", timeticks),
     KvIndexRow("Remote Local Port Number", integer),
     KvIndexRow("Remote Index", integer),
@@ -205,7 +207,7 @@ constexpr KvSNMPVarDesc remoteDataProtocolVLANTableRows[] = {
     KvRow("1.0.8802.1.1.2.1.5.32962.1.3.2.1.3", "Remote Protocol VLAN Enabled", integer, ro, &B),
     KvEndRows(),
 };
-constexpr KvViewPage remoteDataProtocolVLANTable[] = {KvListPage(remoteDataProtocolVLANTableRows, MVT_FMV, 4)};
+constexpr KvViewPage remoteDataProtocolVlanTable[] = {KvListPage(remoteDataProtocolVlanTableRows, MVT_FMV, 4)};
 
 // --- LLDP > LLDP-Dot1 > Remote Data > Protocol Table -----------------
 constexpr KvSNMPVarDesc remoteDataProtocolTableRows[] = {
@@ -230,13 +232,13 @@ constexpr KvSNMPVarDesc localDataTablePortTableRows[] = {
 constexpr KvViewPage localDataTablePortTable[] = {KvListPage(localDataTablePortTableRows, MVT_FMV, 1)};
 
 // --- LLDP > LLDP-Dot3 > Local Data Table > Power Table ---------------
-const KvOptionRow localDataTablePowerTablePowerPortClassOptionsRows[] = {
+const KvOptionRow powerPortClassRows[] = {
     {1, "pClassPSE"}, {2, "pClassPD"}, {0, nullptr}
 };
-const KvOptionList localDataTablePowerTablePowerPortClassOptions(localDataTablePowerTablePowerPortClassOptionsRows);
+const KvOptionList powerPortClass(powerPortClassRows);
 constexpr KvSNMPVarDesc localDataTablePowerTableRows[] = {
     KvIndexRow("Loccal Port Number", integer),
-    KvRow("1.0.8802.1.1.2.1.5.4623.1.2.2.1.1", "Power Port Class", integer, ro, &localDataTablePowerTablePowerPortClassOptions),
+    KvRow("1.0.8802.1.1.2.1.5.4623.1.2.2.1.1", "Power Port Class", integer, ro, &powerPortClass),
     KvRow("1.0.8802.1.1.2.1.5.4623.1.2.2.1.2", "Power MDI Supported", integer, ro, &B),
     KvRow("1.0.8802.1.1.2.1.5.4623.1.2.2.1.3", "Power MDI Enabled", integer, ro, &B),
     KvRow("1.0.8802.1.1.2.1.5.4623.1.2.2.1.4", "Power Pair Controlable", integer, ro, &B),
@@ -268,15 +270,11 @@ constexpr KvSNMPVarDesc remoteTablePortTableRows[] = {
 constexpr KvViewPage remoteTablePortTable[] = {KvListPage(remoteTablePortTableRows, MVT_FMV, 3)};
 
 // --- LLDP > LLDP-Dot3 > Remote Table > Power Table -------------------
-const KvOptionRow remoteTablePowerTablePowerPortClassOptionsRows[] = {
-    {1, "pClassPSE"}, {2, "pClassPD"}, {0, nullptr}
-};
-const KvOptionList remoteTablePowerTablePowerPortClassOptions(remoteTablePowerTablePowerPortClassOptionsRows);
 constexpr KvSNMPVarDesc remoteTablePowerTableRows[] = {
     KvIndexRow("Remote Time Mark", timeticks),
     KvIndexRow("Remote Local Port Number", integer),
     KvIndexRow("Remote Index", integer),
-    KvRow("1.0.8802.1.1.2.1.5.4623.1.3.2.1.1", "Power Port Class", integer, ro, &remoteTablePowerTablePowerPortClassOptions),
+    KvRow("1.0.8802.1.1.2.1.5.4623.1.3.2.1.1", "Power Port Class", integer, ro, &powerPortClass),
     KvRow("1.0.8802.1.1.2.1.5.4623.1.3.2.1.2", "Power MDI Supported", integer, ro, &B),
     KvRow("1.0.8802.1.1.2.1.5.4623.1.3.2.1.3", "Power MDI Enabled", integer, ro, &B),
     KvRow("1.0.8802.1.1.2.1.5.4623.1.3.2.1.4", "Power Pair Controlable", integer, ro, &B),
@@ -297,18 +295,18 @@ constexpr KvSNMPVarDesc remoteTableMaxFrameSizeTableRows[] = {
 constexpr KvViewPage remoteTableMaxFrameSizeTable[] = {KvListPage(remoteTableMaxFrameSizeTableRows, MVT_FMV, 3)};
 
 // --- Loopback Detection > Loop Detect Control ------------------------
-const KvOptionRow loopDetectControlModeOptionsRows[] = {{1, "vlan-based"}, {2, "port-based"}, {0, nullptr}};
-const KvOptionList loopDetectControlModeOptions(loopDetectControlModeOptionsRows);
-const KvOptionRow loopDetectControlTrapModeOptionsRows[] = {
+const KvOptionRow modeRows[] = {{1, "vlan-based"}, {2, "port-based"}, {0, nullptr}};
+const KvOptionList mode(modeRows);
+const KvOptionRow trapModeRows[] = {
     {1, "none"}, {2, "loop_detected"}, {3, "loop_cleared"}, {4, "both"}, {0, nullptr}
 };
-const KvOptionList loopDetectControlTrapModeOptions(loopDetectControlTrapModeOptionsRows);
+const KvOptionList trapMode(trapModeRows);
 constexpr KvSNMPVarDesc loopDetectControlRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.1", "Admin State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.2", "Interval", integer, rw),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.3", "Recover Time", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.4", "Mode", integer, rw, &loopDetectControlModeOptions),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.5", "Trap Mode", integer, rw, &loopDetectControlTrapModeOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.4", "Mode", integer, rw, &mode),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.1.5", "Trap Mode", integer, rw, &trapMode),
     KvEndRows(),
 };
 constexpr KvViewAdjustment loopDetectControlSteps[] = {
@@ -318,15 +316,15 @@ constexpr KvViewAdjustment loopDetectControlSteps[] = {
 constexpr KvViewPage loopDetectControl[] = {KvEditorPage(loopDetectControlRows, loopDetectControlSteps)};
 
 // --- Loopback Detection > Loop Detect Port Table ---------------------
-const KvOptionRow loopDetectPortTableStatusOptionsRows[] = {
+const KvOptionRow statusRows[] = {
     {1, "normal"}, {2, "loop"}, {3, "error"}, {4, "none"}, {0, nullptr}
 };
-const KvOptionList loopDetectPortTableStatusOptions(loopDetectPortTableStatusOptionsRows);
+const KvOptionList status(statusRows);
 constexpr KvSNMPVarDesc loopDetectPortTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.2.1.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.2.1.1.2", "State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.2.1.1.3", "Loop VLAN", displaystr, ro),
-    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.2.1.1.4", "Status", integer, ro, &loopDetectPortTableStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.11.113.1.5.2.21.2.1.1.4", "Status", integer, ro, &status),
     KvEndRows(),
 };
 constexpr KvViewPage loopDetectPortTable[] = {KvListPage(loopDetectPortTableRows, MVT_UMV, 1)};
@@ -347,11 +345,11 @@ constexpr KvSNMPVarDesc informationRows[] = {
 constexpr KvViewPage information[] = {KvEditorPage(informationRows)};
 
 // --- BPDU Tunnel > Tunnel Table --------------------------------------
-const KvOptionRow tunnelTablePortTypeOptionsRows[] = {{1, "none"}, {2, "tunnel"}, {3, "uplink"}, {0, nullptr}};
-const KvOptionList tunnelTablePortTypeOptions(tunnelTablePortTypeOptionsRows);
+const KvOptionRow portTypeRows[] = {{1, "none"}, {2, "tunnel"}, {3, "uplink"}, {0, nullptr}};
+const KvOptionList portType(portTypeRows);
 constexpr KvSNMPVarDesc tunnelTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.60.3.1.1.1", "Port Index", integer, na),
-    KvRow("1.3.6.1.4.1.32473.12.60.3.1.1.2", "Port Type", integer, rw, &tunnelTablePortTypeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.60.3.1.1.2", "Port Type", integer, rw, &portType),
     KvRow("1.3.6.1.4.1.32473.12.60.3.1.1.3", "STP State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.60.3.1.1.4", "GVRP State", integer, rw, &A),
     KvEndRows(),
@@ -359,19 +357,15 @@ constexpr KvSNMPVarDesc tunnelTableRows[] = {
 constexpr KvViewPage tunnelTable[] = {KvListPage(tunnelTableRows, MVT_UMV, 1)};
 
 // --- BPDU Protection > Global Settings -------------------------------
-const KvOptionRow bpduProtectionGlobalSettingsTrapModeOptionsRows[] = {
+const KvOptionRow bpduProtectionGlobalSettingsTrapModeRows[] = {
     {1, "none"}, {2, "attackDetected"}, {3, "attackCleared"}, {4, "both"}, {0, nullptr}
 };
-const KvOptionList bpduProtectionGlobalSettingsTrapModeOptions(bpduProtectionGlobalSettingsTrapModeOptionsRows);
-const KvOptionRow bpduProtectionGlobalSettingsLogModeOptionsRows[] = {
-    {1, "none"}, {2, "attackDetected"}, {3, "attackCleared"}, {4, "both"}, {0, nullptr}
-};
-const KvOptionList bpduProtectionGlobalSettingsLogModeOptions(bpduProtectionGlobalSettingsLogModeOptionsRows);
+const KvOptionList bpduProtectionGlobalSettingsTrapMode(bpduProtectionGlobalSettingsTrapModeRows);
 constexpr KvSNMPVarDesc bpduProtectionGlobalSettingsRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.76.1.1", "Administration State", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.76.1.2", "Recovery Time", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.76.1.3", "Trap Mode", integer, rw, &bpduProtectionGlobalSettingsTrapModeOptions),
-    KvRow("1.3.6.1.4.1.32473.12.76.1.4", "Log Mode", integer, rw, &bpduProtectionGlobalSettingsLogModeOptions),
+    KvRow("1.3.6.1.4.1.32473.12.76.1.3", "Trap Mode", integer, rw, &bpduProtectionGlobalSettingsTrapMode),
+    KvRow("1.3.6.1.4.1.32473.12.76.1.4", "Log Mode", integer, rw, &bpduProtectionGlobalSettingsTrapMode),
     KvEndRows(),
 };
 // Recovery time: 0 or 60 to 1000000 seconds, refused with the switch's own message.
@@ -380,17 +374,17 @@ constexpr KvViewPage bpduProtectionGlobalSettings[] = {
     KvEditorPage(bpduProtectionGlobalSettingsRows, bpduProtectionGlobalSettingsSteps)};
 
 // --- BPDU Protection > Port Table ------------------------------------
-const KvOptionRow bpduProtectionPortTableModeOptionsRows[] = {
+const KvOptionRow bpduProtectionPortTableModeRows[] = {
     {1, "drop"}, {2, "block"}, {3, "shutdown"}, {0, nullptr}
 };
-const KvOptionList bpduProtectionPortTableModeOptions(bpduProtectionPortTableModeOptionsRows);
-const KvOptionRow bpduProtectionPortTableStatusOptionsRows[] = {{1, "normal"}, {2, "underAttack"}, {0, nullptr}};
-const KvOptionList bpduProtectionPortTableStatusOptions(bpduProtectionPortTableStatusOptionsRows);
+const KvOptionList bpduProtectionPortTableMode(bpduProtectionPortTableModeRows);
+const KvOptionRow bpduProtectionPortTableStatusRows[] = {{1, "normal"}, {2, "underAttack"}, {0, nullptr}};
+const KvOptionList bpduProtectionPortTableStatus(bpduProtectionPortTableStatusRows);
 constexpr KvSNMPVarDesc bpduProtectionPortTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.76.3.1.1.1", "Index", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.76.3.1.1.2", "State ", integer, rw, &A),
-    KvRow("1.3.6.1.4.1.32473.12.76.3.1.1.3", "Mode ", integer, rw, &bpduProtectionPortTableModeOptions),
-    KvRow("1.3.6.1.4.1.32473.12.76.3.1.1.4", "Status  ", integer, ro, &bpduProtectionPortTableStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.76.3.1.1.3", "Mode ", integer, rw, &bpduProtectionPortTableMode),
+    KvRow("1.3.6.1.4.1.32473.12.76.3.1.1.4", "Status  ", integer, ro, &bpduProtectionPortTableStatus),
     KvEndRows(),
 };
 constexpr KvViewPage bpduProtectionPortTable[] = {KvListPage(bpduProtectionPortTableRows, MVT_UMV, 1)};
@@ -405,38 +399,34 @@ constexpr KvSNMPVarDesc erpsGlobalSettingsRows[] = {
 constexpr KvViewPage erpsGlobalSettings[] = {KvEditorPage(erpsGlobalSettingsRows)};
 
 // --- ERPS > VLAN Table -----------------------------------------------
-const KvOptionRow vlanTableWestPortStateOptionsRows[] = {
+const KvOptionRow westPortStateRows[] = {
     {1, "fowarding"}, {2, "blocking"}, {3, "signalfail"}, {0, nullptr}
 };
-const KvOptionList vlanTableWestPortStateOptions(vlanTableWestPortStateOptionsRows);
-const KvOptionRow vlanTableEastPortStateOptionsRows[] = {
-    {1, "fowarding"}, {2, "blocking"}, {3, "signalfail"}, {0, nullptr}
-};
-const KvOptionList vlanTableEastPortStateOptions(vlanTableEastPortStateOptionsRows);
-const KvOptionRow vlanTableRPLPortOptionsRows[] = {{1, "none"}, {2, "west"}, {3, "east"}, {0, nullptr}};
-const KvOptionList vlanTableRPLPortOptions(vlanTableRPLPortOptionsRows);
-const KvOptionRow vlanTableRingStateOptionsRows[] = {
+const KvOptionList westPortState(westPortStateRows);
+const KvOptionRow rplPortRows[] = {{1, "none"}, {2, "west"}, {3, "east"}, {0, nullptr}};
+const KvOptionList rplPort(rplPortRows);
+const KvOptionRow ringStateRows[] = {
     {1, "begin"}, {2, "init"}, {3, "idle"}, {4, "protection"}, {0, nullptr}
 };
-const KvOptionList vlanTableRingStateOptions(vlanTableRingStateOptionsRows);
-const KvOptionRow vlanTableRAPSRPLOwnerOperationStatusOptionsRows[] = {
+const KvOptionList ringState(ringStateRows);
+const KvOptionRow rapsRplOwnerStatusRows[] = {
     {1, "active"}, {2, "inactive"}, {3, "disabled"}, {0, nullptr}
 };
-const KvOptionList vlanTableRAPSRPLOwnerOperationStatusOptions(vlanTableRAPSRPLOwnerOperationStatusOptionsRows);
+const KvOptionList rapsRplOwnerStatus(rapsRplOwnerStatusRows);
 constexpr KvSNMPVarDesc vlanTableRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.1", "VLAN ID", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.2", "West Port", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.3", "West Port State", integer, ro, &vlanTableWestPortStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.3", "West Port State", integer, ro, &westPortState),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.4", "East Port", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.5", "East Port State", integer, ro, &vlanTableEastPortStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.6", "RPL Port", integer, rw, &vlanTableRPLPortOptions),
+    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.5", "East Port State", integer, ro, &westPortState),
+    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.6", "RPL Port", integer, rw, &rplPort),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.7", "RPL Owner", integer, rw, &A),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.9", "Ring MEL", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.10", "Holdoff Time", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.11", "Guard Time", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.12", "WTR Time", integer, rw),
-    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.13", "Ring State", integer, ro, &vlanTableRingStateOptions),
-    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.15", "R-APS RPL Owner Operation Status", integer, ro, &vlanTableRAPSRPLOwnerOperationStatusOptions),
+    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.13", "Ring State", integer, ro, &ringState),
+    KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.15", "R-APS RPL Owner Operation Status", integer, ro, &rapsRplOwnerStatus),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.16", "R-APS Protection VLAN Range List 1to64", octetstr, rw),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.17", "R-APS Protection VLAN Range List 65to128", octetstr, rw),
     KvRow("1.3.6.1.4.1.32473.12.78.3.1.1.18", "R-APS Protection VLAN Range List 129to192", octetstr, rw),
@@ -470,19 +460,19 @@ constexpr KvViewPage pppoeCircuitIdInsertion[] = {
 };
 
 // --- 802.3 OAM > OAM Table -------------------------------------------
-const KvOptionRow oamTableOperationStatusOptionsRows[] = {
+const KvOptionRow operationStatusRows[] = {
     {1, "disabled"}, {2, "linkFault"}, {3, "passiveWait"}, {4, "activeSendLocal"}, {5, "sendLocalAndRemote"},
     {6, "sendLocalAndRemoteOk"}, {7, "oamPeeringLocallyRejected"}, {8, "oamPeeringRemotelyRejected"},
     {9, "operational"}, {10, "nonOperHalfDuplex"}, {0, nullptr}
 };
-const KvOptionList oamTableOperationStatusOptions(oamTableOperationStatusOptionsRows);
-const KvOptionRow oamTableModeOptionsRows[] = {{1, "passive"}, {2, "active"}, {0, nullptr}};
-const KvOptionList oamTableModeOptions(oamTableModeOptionsRows);
+const KvOptionList operationStatus(operationStatusRows);
+const KvOptionRow oamTableModeRows[] = {{1, "passive"}, {2, "active"}, {0, nullptr}};
+const KvOptionList oamTableMode(oamTableModeRows);
 constexpr KvSNMPVarDesc oamTableRows[] = {
     KvIndexRow("IF Index", integer),
     KvRow("1.3.6.1.2.1.158.1.1.1.1", "Administration State", integer, rw, &A),
-    KvRow("1.3.6.1.2.1.158.1.1.1.2", "Operation Status", integer, ro, &oamTableOperationStatusOptions),
-    KvRow("1.3.6.1.2.1.158.1.1.1.3", " Mode", integer, rw, &oamTableModeOptions),
+    KvRow("1.3.6.1.2.1.158.1.1.1.2", "Operation Status", integer, ro, &operationStatus),
+    KvRow("1.3.6.1.2.1.158.1.1.1.3", " Mode", integer, rw, &oamTableMode),
     KvRow("1.3.6.1.2.1.158.1.1.1.4", "Maximum OAM PDU Size", guage, ro),
     KvRow("1.3.6.1.2.1.158.1.1.1.5", "PDU Revision", guage, ro),
     KvRow("1.3.6.1.2.1.158.1.1.1.6", "Functions Supported", octetstr, ro),
@@ -491,14 +481,14 @@ constexpr KvSNMPVarDesc oamTableRows[] = {
 constexpr KvViewPage oamTable[] = {KvListPage(oamTableRows, MVT_UMV, 1)};
 
 // --- 802.3 OAM > Peer Table ------------------------------------------
-const KvOptionRow peerTableModeOptionsRows[] = {{1, "passive"}, {2, "active"}, {3, "unknown"}, {0, nullptr}};
-const KvOptionList peerTableModeOptions(peerTableModeOptionsRows);
+const KvOptionRow peerTableModeRows[] = {{1, "passive"}, {2, "active"}, {3, "unknown"}, {0, nullptr}};
+const KvOptionList peerTableMode(peerTableModeRows);
 constexpr KvSNMPVarDesc peerTableRows[] = {
     KvIndexRow("IF Index", integer),
     KvRow("1.3.6.1.2.1.158.1.2.1.1", "MAC Address", macaddress, ro),
     KvRow("1.3.6.1.2.1.158.1.2.1.2", "Vendor OUI", displaystr, ro),
     KvRow("1.3.6.1.2.1.158.1.2.1.3", "Vendor Information", guage, ro),
-    KvRow("1.3.6.1.2.1.158.1.2.1.4", "Mode", integer, ro, &peerTableModeOptions),
+    KvRow("1.3.6.1.2.1.158.1.2.1.4", "Mode", integer, ro, &peerTableMode),
     KvRow("1.3.6.1.2.1.158.1.2.1.5", "Maximum OAM PDU Size", guage, ro),
     KvRow("1.3.6.1.2.1.158.1.2.1.6", "PDU Revision", guage, ro),
     KvRow("1.3.6.1.2.1.158.1.2.1.7", "Functions Supported", octetstr, ro),
@@ -507,17 +497,17 @@ constexpr KvSNMPVarDesc peerTableRows[] = {
 constexpr KvViewPage peerTable[] = {KvListPage(peerTableRows, MVT_FMV, 1)};
 
 // --- 802.3 OAM > Loopback Table --------------------------------------
-const KvOptionRow loopbackTableLoopbackStatusOptionsRows[] = {
+const KvOptionRow loopbackStatusRows[] = {
     {1, "noLoopback"}, {2, "initiatingLoopback"}, {3, "remoteLoopback"}, {4, "terminatingLoopback"},
     {5, "localLoopback"}, {6, "unknown"}, {0, nullptr}
 };
-const KvOptionList loopbackTableLoopbackStatusOptions(loopbackTableLoopbackStatusOptionsRows);
-const KvOptionRow loopbackTableLoopbackIgnoreRXOptionsRows[] = {{1, "ignore"}, {2, "process"}, {0, nullptr}};
-const KvOptionList loopbackTableLoopbackIgnoreRXOptions(loopbackTableLoopbackIgnoreRXOptionsRows);
+const KvOptionList loopbackStatus(loopbackStatusRows);
+const KvOptionRow loopbackIgnoreRxRows[] = {{1, "ignore"}, {2, "process"}, {0, nullptr}};
+const KvOptionList loopbackIgnoreRx(loopbackIgnoreRxRows);
 constexpr KvSNMPVarDesc loopbackTableRows[] = {
     KvIndexRow("IF Index", integer),
-    KvRow("1.3.6.1.2.1.158.1.3.1.1", "Loopback Status", integer, rw, &loopbackTableLoopbackStatusOptions),
-    KvRow("1.3.6.1.2.1.158.1.3.1.2", "Loopback Ignore RX", integer, rw, &loopbackTableLoopbackIgnoreRXOptions),
+    KvRow("1.3.6.1.2.1.158.1.3.1.1", "Loopback Status", integer, rw, &loopbackStatus),
+    KvRow("1.3.6.1.2.1.158.1.3.1.2", "Loopback Ignore RX", integer, rw, &loopbackIgnoreRx),
     KvEndRows(),
 };
 constexpr KvViewPage loopbackTable[] = {KvListPage(loopbackTableRows, MVT_UMV, 1)};
@@ -575,24 +565,25 @@ constexpr KvViewAdjustment eventConfigurationTableSteps[] = {
     KvConstraintStep(10, "%i{n10000x900000l6}"),
     KvConstraintStep(11, "%i{n0x4294967295l10}"),
 };
-constexpr KvViewPage eventConfigurationTable[] = {KvListPage(eventConfigurationTableRows, MVT_UMV, 1, -1, eventConfigurationTableSteps)};
+constexpr KvViewPage eventConfigurationTable[] = {
+    KvListPage(eventConfigurationTableRows, MVT_UMV, 1, -1, eventConfigurationTableSteps)};
 
 // --- 802.3 OAM > Event Log Table -------------------------------------
-const KvOptionRow eventLogTableEventLogTypeOptionsRows[] = {
+const KvOptionRow eventLogTypeRows[] = {
     {1, "erroredSymbolEvent"}, {2, "erroredFramePeriodEvent"}, {3, "erroredFrameEvent"},
     {4, "erroredFrameSecondsEvent"}, {256, "linkFault"}, {257, "dyingGaspEvent"}, {258, "criticalLinkEvent"},
     {0, nullptr}
 };
-const KvOptionList eventLogTableEventLogTypeOptions(eventLogTableEventLogTypeOptionsRows);
-const KvOptionRow eventLogTableEventLogLocationOptionsRows[] = {{1, "local"}, {2, "remote"}, {0, nullptr}};
-const KvOptionList eventLogTableEventLogLocationOptions(eventLogTableEventLogLocationOptionsRows);
+const KvOptionList eventLogType(eventLogTypeRows);
+const KvOptionRow eventLogLocationRows[] = {{1, "local"}, {2, "remote"}, {0, nullptr}};
+const KvOptionList eventLogLocation(eventLogLocationRows);
 constexpr KvSNMPVarDesc eventLogTableRows[] = {
     KvIndexRow("IF Index", integer),
     KvRow("1.3.6.1.2.1.158.1.6.1.1", "Event Log Index", integer, na),
     KvRow("1.3.6.1.2.1.158.1.6.1.2", "Event Log Timestamp", timeticks, ro),
     KvRow("1.3.6.1.2.1.158.1.6.1.3", "Event Log OUI", displaystr, ro),
-    KvRow("1.3.6.1.2.1.158.1.6.1.4", "Event Log Type", guage, ro, &eventLogTableEventLogTypeOptions),
-    KvRow("1.3.6.1.2.1.158.1.6.1.5", "Event Log Location", integer, ro, &eventLogTableEventLogLocationOptions),
+    KvRow("1.3.6.1.2.1.158.1.6.1.4", "Event Log Type", guage, ro, &eventLogType),
+    KvRow("1.3.6.1.2.1.158.1.6.1.5", "Event Log Location", integer, ro, &eventLogLocation),
     KvRow("1.3.6.1.2.1.158.1.6.1.6", "Event Log Window High", guage, ro),
     KvRow("1.3.6.1.2.1.158.1.6.1.7", "Event Log Window Low", guage, ro),
     KvRow("1.3.6.1.2.1.158.1.6.1.8", "Event Log  Threshold High", guage, ro),
@@ -619,13 +610,13 @@ constexpr KvSNMPVarDesc cfmPortTableRows[] = {
 constexpr KvViewPage cfmPortTable[] = {KvListPage(cfmPortTableRows, MVT_UMV, 1)};
 
 // --- CFM > Stack Table -----------------------------------------------
-const KvOptionRow stackTableDirectionOptionsRows[] = {{1, "down"}, {2, "up"}, {0, nullptr}};
-const KvOptionList stackTableDirectionOptions(stackTableDirectionOptionsRows);
+const KvOptionRow directionRows[] = {{1, "down"}, {2, "up"}, {0, nullptr}};
+const KvOptionList direction(directionRows);
 constexpr KvSNMPVarDesc stackTableRows[] = {
     KvRow("1.3.111.2.802.1.1.8.1.1.1.1.1", "IF Index", integer, na),
     KvRow("1.3.111.2.802.1.1.8.1.1.1.1.2", "VLAN ID Or None", integer, na),
     KvRow("1.3.111.2.802.1.1.8.1.1.1.1.3", "MD Level", integer, na),
-    KvRow("1.3.111.2.802.1.1.8.1.1.1.1.4", "Direction", integer, na, &stackTableDirectionOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.1.1.1.4", "Direction", integer, na, &direction),
     KvRow("1.3.111.2.802.1.1.8.1.1.1.1.5", "MD Index", guage, ro),
     KvRow("1.3.111.2.802.1.1.8.1.1.1.1.6", "MA Index", guage, ro),
     KvRow("1.3.111.2.802.1.1.8.1.1.1.1.7", "MEO ID", guage, ro),
@@ -635,23 +626,23 @@ constexpr KvSNMPVarDesc stackTableRows[] = {
 constexpr KvViewPage stackTable[] = {KvListPage(stackTableRows, MVT_UMV, 4)};
 
 // --- CFM > MD > MD Table ---------------------------------------------
-const KvOptionRow mdTableFormatOptionsRows[] = {{4, "charString"}, {0, nullptr}};
-const KvOptionList mdTableFormatOptions(mdTableFormatOptionsRows);
-const KvOptionRow mdTableMIPCreationOptionsRows[] = {
+const KvOptionRow formatRows[] = {{4, "charString"}, {0, nullptr}};
+const KvOptionList format(formatRows);
+const KvOptionRow mipCreationRows[] = {
     {1, "defMHFnone"}, {2, "defMHFdefault"}, {3, "defMHFexplicit"}, {0, nullptr}
 };
-const KvOptionList mdTableMIPCreationOptions(mdTableMIPCreationOptionsRows);
-const KvOptionRow mdTableSenderIDTLVOptionsRows[] = {
+const KvOptionList mipCreation(mipCreationRows);
+const KvOptionRow senderIdtlvRows[] = {
     {1, "sendIdNone"}, {2, "sendIdChassis"}, {3, "sendIdManage"}, {4, "sendIdChassisManage"}, {0, nullptr}
 };
-const KvOptionList mdTableSenderIDTLVOptions(mdTableSenderIDTLVOptionsRows);
+const KvOptionList senderIdtlv(senderIdtlvRows);
 constexpr KvSNMPVarDesc mdTableRows[] = {
     KvRow("1.3.111.2.802.1.1.8.1.5.2.1.1", "Index", guage, na),
-    KvRow("1.3.111.2.802.1.1.8.1.5.2.1.2", "Format", integer, rw, &mdTableFormatOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.5.2.1.2", "Format", integer, rw, &format),
     KvRow("1.3.111.2.802.1.1.8.1.5.2.1.3", "Name", displaystr, rw),
     KvRow("1.3.111.2.802.1.1.8.1.5.2.1.4", "MD Level", integer, rw),
-    KvRow("1.3.111.2.802.1.1.8.1.5.2.1.5", "MIP Creation", integer, rw, &mdTableMIPCreationOptions),
-    KvRow("1.3.111.2.802.1.1.8.1.5.2.1.6", "Sender ID TLV", integer, rw, &mdTableSenderIDTLVOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.5.2.1.5", "MIP Creation", integer, rw, &mipCreation),
+    KvRow("1.3.111.2.802.1.1.8.1.5.2.1.6", "Sender ID TLV", integer, rw, &senderIdtlv),
     KvRow("1.3.111.2.802.1.1.8.1.5.2.1.8", "Row Status", integer, rw, &E),
     KvEndRows(),
 };
@@ -712,39 +703,37 @@ constexpr KvSNMPVarDesc listTableRows[] = {
 constexpr KvViewPage listTable[] = {KvListPage(listTableRows, MVT_UMV, 3, 3)};
 
 // --- CFM > MEP > MEP Table -------------------------------------------
-const KvOptionRow mepTableDirectionOptionsRows[] = {{1, "down"}, {2, "up"}, {0, nullptr}};
-const KvOptionList mepTableDirectionOptions(mepTableDirectionOptionsRows);
-const KvOptionRow mepTableFNGStateOptionsRows[] = {
+const KvOptionRow fngStateRows[] = {
     {1, "fngReset"}, {2, "fngDefect"}, {3, "fngReportDefect"}, {4, "fngDefectReported"}, {5, "fngDefectClearing"},
     {0, nullptr}
 };
-const KvOptionList mepTableFNGStateOptions(mepTableFNGStateOptionsRows);
-const KvOptionRow mepTableLowestPriorityDefectOptionsRows[] = {
+const KvOptionList fngState(fngStateRows);
+const KvOptionRow lowestPriorityDefectRows[] = {
     {1, "allDef"}, {2, "macRemErrXcon"}, {3, "remErrXcon"}, {4, "errXcon"}, {5, "xcon"}, {6, "noXcon"},
     {0, nullptr}
 };
-const KvOptionList mepTableLowestPriorityDefectOptions(mepTableLowestPriorityDefectOptionsRows);
-const KvOptionRow mepTableHighestPriorityDefectOptionsRows[] = {
+const KvOptionList lowestPriorityDefect(lowestPriorityDefectRows);
+const KvOptionRow highestPriorityDefectRows[] = {
     {0, "none"}, {1, "defRDICCM"}, {2, "defMACstatus"}, {3, "defRemoteCCM"}, {4, "defErrorCCM"},
     {5, "defXconCCM"}, {0, nullptr}
 };
-const KvOptionList mepTableHighestPriorityDefectOptions(mepTableHighestPriorityDefectOptionsRows);
+const KvOptionList highestPriorityDefect(highestPriorityDefectRows);
 constexpr KvSNMPVarDesc mepTableRows[] = {
     KvIndexRow("MD Index", guage),
     KvIndexRow("MA Index", guage),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.1", "Identifier", guage, na),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.2", "IF Index", integer, rw),
-    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.3", "Direction", integer, rw, &mepTableDirectionOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.3", "Direction", integer, rw, &direction),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.4", "Primary VLAN ID", guage, rw),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.5", "Active", integer, rw, &B),
-    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.6", "FNG State", integer, ro, &mepTableFNGStateOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.6", "FNG State", integer, ro, &fngState),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.7", "CCI Enabled", integer, rw, &B),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.8", "CCM LTM Priority", guage, rw),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.9", "MAC Address", macaddress, ro),
-    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.10", "Lowest Priority Defect", integer, rw, &mepTableLowestPriorityDefectOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.10", "Lowest Priority Defect", integer, rw, &lowestPriorityDefect),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.11", "FNG Alarm Time", integer, rw),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.12", "FNG Reset Time", integer, rw),
-    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.13", "Highest Priority Defect", integer, ro, &mepTableHighestPriorityDefectOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.1.1.13", "Highest Priority Defect", integer, ro, &highestPriorityDefect),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.17", "CCM Sequence Errors", counter, ro),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.18", "CCI Sent CCMs", counter, ro),
     KvRow("1.3.111.2.802.1.1.8.1.7.1.1.19", "Next Loopback Message Transmit ID", guage, ro),
@@ -772,18 +761,18 @@ constexpr KvSNMPVarDesc mepTableRows[] = {
 constexpr KvViewPage mepTable[] = {KvListPage(mepTableRows, MVT_UMV, 3, 36)};
 
 // --- CFM > MEP > Linktrace Replies Table -----------------------------
-const KvOptionRow linktraceRepliesTableRelayOptionsRows[] = {
+const KvOptionRow relayRows[] = {
     {1, "rlyHit"}, {2, "rlyFdb"}, {3, "rlyMpdb"}, {0, nullptr}
 };
-const KvOptionList linktraceRepliesTableRelayOptions(linktraceRepliesTableRelayOptionsRows);
-const KvOptionRow linktraceRepliesTableIngressOptionsRows[] = {
+const KvOptionList relay(relayRows);
+const KvOptionRow ingressRows[] = {
     {0, "ingNoTlv"}, {1, "ingOk"}, {2, "ingDown"}, {3, "ingBlocked"}, {4, "ingVid"}, {0, nullptr}
 };
-const KvOptionList linktraceRepliesTableIngressOptions(linktraceRepliesTableIngressOptionsRows);
-const KvOptionRow linktraceRepliesTableEgressOptionsRows[] = {
+const KvOptionList ingress(ingressRows);
+const KvOptionRow egressRows[] = {
     {0, "egrNoTlv"}, {1, "egrOK"}, {2, "egrDown"}, {3, "egrBlocked"}, {4, "egrVid"}, {0, nullptr}
 };
-const KvOptionList linktraceRepliesTableEgressOptions(linktraceRepliesTableEgressOptionsRows);
+const KvOptionList egress(egressRows);
 constexpr KvSNMPVarDesc linktraceRepliesTableRows[] = {
     KvIndexRow("MD Index", guage),
     KvIndexRow("MA Index", guage),
@@ -795,40 +784,40 @@ constexpr KvSNMPVarDesc linktraceRepliesTableRows[] = {
     KvRow("1.3.111.2.802.1.1.8.1.7.2.1.5", "Terminal MEP", integer, ro, &B),
     KvRow("1.3.111.2.802.1.1.8.1.7.2.1.6", "Last Egress Identifier", octetstr, ro),
     KvRow("1.3.111.2.802.1.1.8.1.7.2.1.7", "Next Egress Identifier", octetstr, ro),
-    KvRow("1.3.111.2.802.1.1.8.1.7.2.1.8", "Relay", integer, ro, &linktraceRepliesTableRelayOptions),
-    KvRow("1.3.111.2.802.1.1.8.1.7.2.1.13", "Ingress", integer, ro, &linktraceRepliesTableIngressOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.2.1.8", "Relay", integer, ro, &relay),
+    KvRow("1.3.111.2.802.1.1.8.1.7.2.1.13", "Ingress", integer, ro, &ingress),
     KvRow("1.3.111.2.802.1.1.8.1.7.2.1.14", "Ingress MAC", macaddress, ro),
-    KvRow("1.3.111.2.802.1.1.8.1.7.2.1.17", "Egress", integer, ro, &linktraceRepliesTableEgressOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.2.1.17", "Egress", integer, ro, &egress),
     KvRow("1.3.111.2.802.1.1.8.1.7.2.1.18", "Egress MAC", macaddress, ro),
     KvEndRows(),
 };
 constexpr KvViewPage linktraceRepliesTable[] = {KvListPage(linktraceRepliesTableRows, MVT_UMV, 5)};
 
 // --- CFM > MEP > Data Table ------------------------------------------
-const KvOptionRow dataTableRemoteMEPStateOptionsRows[] = {
+const KvOptionRow remoteMepStateRows[] = {
     {1, "rMepIdle"}, {2, "rMepStart"}, {3, "rMepFailed"}, {4, "rMepOk"}, {0, nullptr}
 };
-const KvOptionList dataTableRemoteMEPStateOptions(dataTableRemoteMEPStateOptionsRows);
-const KvOptionRow dataTablePortStatusTLVOptionsRows[] = {
+const KvOptionList remoteMepState(remoteMepStateRows);
+const KvOptionRow portStatusTlvRows[] = {
     {0, "psNoPortStateTLV"}, {1, "psBlocked"}, {2, "psUp"}, {0, nullptr}
 };
-const KvOptionList dataTablePortStatusTLVOptions(dataTablePortStatusTLVOptionsRows);
-const KvOptionRow dataTableInterfaceStatusTLVOptionsRows[] = {
+const KvOptionList portStatusTlv(portStatusTlvRows);
+const KvOptionRow interfaceStatusTlvRows[] = {
     {0, "isNoInterfaceStatusTLV"}, {1, "isUp"}, {2, "isDown"}, {3, "isTesting"}, {4, "isUnknown"},
     {5, "isDormant"}, {6, "isNotPresent"}, {7, "isLowerLayerDown"}, {0, nullptr}
 };
-const KvOptionList dataTableInterfaceStatusTLVOptions(dataTableInterfaceStatusTLVOptionsRows);
+const KvOptionList interfaceStatusTlv(interfaceStatusTlvRows);
 constexpr KvSNMPVarDesc dataTableRows[] = {
     KvIndexRow("MD Index", guage),
     KvIndexRow("MA Index", guage),
     KvIndexRow("MEP Identifier", guage),
     KvRow("1.3.111.2.802.1.1.8.1.7.3.1.1", "Remote_MEP Identifier", guage, na),
-    KvRow("1.3.111.2.802.1.1.8.1.7.3.1.2", "Remote_MEP State", integer, ro, &dataTableRemoteMEPStateOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.3.1.2", "Remote_MEP State", integer, ro, &remoteMepState),
     KvRow("1.3.111.2.802.1.1.8.1.7.3.1.3", "Remote_MEP Failed Ok Time", timeticks, ro),
     KvRow("1.3.111.2.802.1.1.8.1.7.3.1.4", "MAC Address", macaddress, ro),
     KvRow("1.3.111.2.802.1.1.8.1.7.3.1.5", "RDI", integer, ro, &B),
-    KvRow("1.3.111.2.802.1.1.8.1.7.3.1.6", "Port Status TLV", integer, ro, &dataTablePortStatusTLVOptions),
-    KvRow("1.3.111.2.802.1.1.8.1.7.3.1.7", "Interface Status TLV", integer, ro, &dataTableInterfaceStatusTLVOptions),
+    KvRow("1.3.111.2.802.1.1.8.1.7.3.1.6", "Port Status TLV", integer, ro, &portStatusTlv),
+    KvRow("1.3.111.2.802.1.1.8.1.7.3.1.7", "Interface Status TLV", integer, ro, &interfaceStatusTlv),
     KvEndRows(),
 };
 constexpr KvViewPage dataTable[] = {KvListPage(dataTableRows, MVT_UMV, 4)};
@@ -857,19 +846,19 @@ constexpr KvViewEntry views[] = {
      .pages = remoteSystemDataManagementAddressTable},
     {.path = "Layer 2 > LLDP > Remote System Data > Unknown TLV Table",
      .title = "Remote Unknown TLV Table",
-     .pages = unknownTLVTable},
+     .pages = unknownTlvTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Configuration > Port VLAN Table",
      .title = "Port VLAN Status: ",
-     .pages = portVLANTable},
+     .pages = portVlanTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Local Data > Local Data Table",
      .title = "Local Port VLAN ID",
      .pages = localDataTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Local Data > VLAN Name Table",
      .title = "Local VLAN Name",
-     .pages = localDataVLANNameTable},
+     .pages = localDataVlanNameTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Local Data > Protocol VLAN Table",
      .title = "Local Protocol VLAN Table",
-     .pages = localDataProtocolVLANTable},
+     .pages = localDataProtocolVlanTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Local Data > Protocol Table",
      .title = "Local Protocol Table",
      .pages = localDataProtocolTable},
@@ -878,10 +867,10 @@ constexpr KvViewEntry views[] = {
      .pages = remoteDataTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Remote Data > VLAN Name Table",
      .title = "Remote VLAN Name",
-     .pages = remoteDataVLANNameTable},
+     .pages = remoteDataVlanNameTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Remote Data > Protocol VLAN Table",
      .title = "Remote Protocol VLAN Table",
-     .pages = remoteDataProtocolVLANTable},
+     .pages = remoteDataProtocolVlanTable},
     {.path = "Layer 2 > LLDP > LLDP-Dot1 > Remote Data > Protocol Table",
      .title = "Remote Protocol Table",
      .pages = remoteDataProtocolTable},

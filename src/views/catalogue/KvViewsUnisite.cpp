@@ -12,11 +12,11 @@ constexpr uint32_t rw = KvAccess::readwrite;
 constexpr uint32_t na = KvAccess::notaccess;
 
 // --- Global Settings -------------------------------------------------
-const KvOptionRow globalSettingsRoleStateOptionsRows[] = {{1, "cs"}, {2, "cas"}, {3, "ms"}, {0, nullptr}};
-const KvOptionList globalSettingsRoleStateOptions(globalSettingsRoleStateOptionsRows);
+const KvOptionRow roleStateRows[] = {{1, "cs"}, {2, "cas"}, {3, "ms"}, {0, nullptr}};
+const KvOptionList roleState(roleStateRows);
 constexpr KvSNMPVarDesc globalSettingsRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.8.1.2.1", "Admin", integer, rw, &C),
-    KvRow("1.3.6.1.4.1.32473.12.8.1.2.2", "Role State", integer, rw, &globalSettingsRoleStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.8.1.2.2", "Role State", integer, rw, &roleState),
     KvRow("1.3.6.1.4.1.32473.12.8.1.2.3", "Hold Time", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.8.1.2.4", "Time Interval", integer, rw),
     KvRow("1.3.6.1.4.1.32473.12.8.1.2.5", "Group Name", displaystr, rw),
@@ -66,14 +66,14 @@ constexpr KvSNMPVarDesc groupInformationRows[] = {
 constexpr KvViewPage groupInformation[] = {KvListPage(groupInformationRows, MVT_FMV, 1)};
 
 // --- Neighbor Switch -------------------------------------------------
-const KvOptionRow neighborSwitchRoleStateOptionsRows[] = {
+const KvOptionRow neighborSwitchRoleStateRows[] = {
     {1, "commander"}, {2, "candidate"}, {3, "member"}, {0, nullptr}
 };
-const KvOptionList neighborSwitchRoleStateOptions(neighborSwitchRoleStateOptionsRows);
+const KvOptionList neighborSwitchRoleState(neighborSwitchRoleStateRows);
 constexpr KvSNMPVarDesc neighborSwitchRows[] = {
     KvRow("1.3.6.1.4.1.32473.12.8.1.6.1.1", "Received Port", integer, na),
     KvRow("1.3.6.1.4.1.32473.12.8.1.6.1.2", "MAC Address", macaddress, na),
-    KvRow("1.3.6.1.4.1.32473.12.8.1.6.1.3", "Role State", integer, ro, &neighborSwitchRoleStateOptions),
+    KvRow("1.3.6.1.4.1.32473.12.8.1.6.1.3", "Role State", integer, ro, &neighborSwitchRoleState),
     KvEndRows(),
 };
 constexpr KvViewPage neighborSwitch[] = {KvListPage(neighborSwitchRows, MVT_FMV, 2)};
