@@ -299,7 +299,8 @@ void TestViewAdjustments::ownCheckMessage()
 }
 
 // The first page reads synchronously: its rows are there as soon as it is
-// shown. The second reads when selected, the profile number as a column.
+// shown, and a row added there is listed. The second page reads when
+// selected, the profile number as a column.
 void TestViewAdjustments::synchronousPagedView()
 {
     std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView("Layer 2 > ACL > Packet Content Mask"),
@@ -321,6 +322,23 @@ void TestViewAdjustments::synchronousPagedView()
     QVERIFY(!form->Request(0)->busy);
     QCOMPARE(cellOf(maskList, 2, 0), QStringLiteral("5"));
     QCOMPARE(rowsOf(offsetList), 0);
+
+    // A mask is added through its row status; the list is read again.
+    bool added = false;
+    whenModal([&](QWidget *dialog) {
+        TEditsPanel *edits = masks->EditsPanel();
+        qobject_cast<QLineEdit *>(edits->items[0].valueControl)->setText(QStringLiteral("7"));
+        qobject_cast<QLineEdit *>(edits->items[2].valueControl)->setText(QStringLiteral("FFFFFFFFFFFF"));
+        edits->items[2].checkBox->setChecked(true);
+        QTest::mouseClick(setButtonOf(dialog), Qt::LeftButton);
+        added = !dialog->isVisible();
+    });
+    QTest::mouseClick(masks->Buttons()->addButton, Qt::LeftButton);
+    QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().empty() ? "" : m_boxes.calls().back().text.c_str());
+    QVERIFY(added);
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.9.2.10.1.1.9.7")), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(maskList), 4, 10000);
+    QCOMPARE(cellOf(maskList, 3, 2), QStringLiteral("FFFFFFFFFFFF"));
 
     form->PageControl()->setCurrentIndex(1);
     QTRY_COMPARE_WITH_TIMEOUT(rowsOf(offsetList), 4, 10000);
