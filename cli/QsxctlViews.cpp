@@ -168,6 +168,13 @@ int runSetView(const KvViewEntry &entry, const std::vector<std::string> &assignm
         // The same check as the row's edit when it is left.
         if (!variable.options)
             checked.validate = KvConstraintValidator(KvRowConstraint(page, row, variable.syntax));
+        if (const KvViewCheck named = KvFindViewCheck(KvRowConstraintCheck(page, row))) {
+            checked.validate = [named](const std::string &text) {
+                const std::string refused = text.empty() ? std::string() : named(text);
+                return refused.empty() ? KvValidationOutcome{KvValidationOutcome::Passed, 0, {}}
+                                       : KvValidationOutcome{KvValidationOutcome::Failed, 0, refused};
+            };
+        }
         values.push_back(std::move(checked));
         variable.value = value;
     }

@@ -189,6 +189,12 @@ const KvConstraintItem *KvEditConstraint::Rule(const QLineEdit *edit) const
     return item ? &item->rule : nullptr;
 }
 
+KvEditConstraint::CheckFunction KvEditConstraint::Check(const QLineEdit *edit) const
+{
+    const Item *item = Find(edit);
+    return item ? item->check : CheckFunction();
+}
+
 QString KvEditConstraint::LastAcceptedText(const QLineEdit *edit) const
 {
     const Item *item = Find(edit);

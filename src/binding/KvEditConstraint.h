@@ -54,6 +54,8 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     // The rule attached to an edit, or null.
     const KvConstraintItem *Rule(const QLineEdit *edit) const;
+    // The check function attached with an edit's rule, or an empty one.
+    CheckFunction Check(const QLineEdit *edit) const;
     QString LastAcceptedText(const QLineEdit *edit) const;
 
     // The handlers attached to the edits' change and exit events.

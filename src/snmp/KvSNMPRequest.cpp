@@ -367,9 +367,11 @@ KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<
         // A GET-NEXT answer that does not go past what was asked would walk
         // in a circle: the column ends there.
         if (ColumnEnded(base, row.instance, returned) || (table && !OidAfter(returned, asked))) {
+            // The index before this row's value goes: a read index column
+            // is part of it.
+            const std::string index = IndexSuffix();
             ++ended;
             row.value = KvNotDoneText;
-            const std::string index = IndexSuffix();
             row.instance = index.empty() ? returned : base + '.' + index;
         } else {
             RenderValue(i, binding.value);

@@ -794,8 +794,19 @@ bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check, bool inDialog)
         // A value its constraint refuses is never sent, even when its edit
         // was not left before the click.
         if (edit && !edit->isReadOnly()) {
-            if (const KvConstraintItem *rule = m_request->Constraints().Rule(edit))
+            if (const KvConstraintItem *rule = m_request->Constraints().Rule(edit)) {
                 value.validate = [rule](const std::string &text) { return rule->Validate(text, rule->customCheck); };
+                // A row with its own check function: that function decides and
+                // shows its own message.
+                if (KvEditConstraint::CheckFunction own = m_request->Constraints().Check(edit)) {
+                    value.validate = [rule, own, edit](const std::string &text) {
+                        KvValidationOutcome outcome = rule->Validate(text, true);
+                        if (outcome.status == KvValidationOutcome::CustomCheck)
+                            outcome.status = own(edit) ? KvValidationOutcome::Passed : KvValidationOutcome::Failed;
+                        return outcome;
+                    };
+                }
+            }
         }
         values.push_back(std::move(value));
         edits.push_back(edit);
@@ -803,7 +814,8 @@ bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check, bool inDialog)
 
     check = KvCheckEditorValues(values);
     if (check.status != KvEditorCheck::Ok) {
-        KvMessageBox(check.message, window(), KvMsgButtons::Ok, KvMsgIcon::Warning);
+        if (!check.message.empty())   // else a check function has shown its own
+            KvMessageBox(check.message, window(), KvMsgButtons::Ok, KvMsgIcon::Warning);
         for (size_t k = 0; k < values.size(); ++k)
             if (check.status == KvEditorCheck::Refused && values[k].row == check.row && edits[k])
                 edits[k]->setFocus();

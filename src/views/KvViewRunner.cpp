@@ -1,16 +1,38 @@
 #include "views/KvViewRunner.h"
 
 #include "binding/KvSNMPRequest2Edits.h"
+#include "platform/KvPlatform.h"
 #include "support/KvException.h"
 #include "views/GUIConfigForm.h"
 #include "views/GUIGenerator.h"
 #include "views/catalogue/KvViewOptionSets.h"
 #include "views/catalogue/KvViewRequest.h"
 
+#include <QLineEdit>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+void hideRowsWhileAdding(const KvViewAdjustment &step, TSNMPListViewPanel *list)
+{
+    const std::vector<int> hidden = KvHiddenAddRows(step);
+    TEditsPanel *edits = list->EditsPanel();
+    list->beforeAdd = [edits, step, hidden](QPushButton *) {
+        for (int row = step.row; row <= step.value; ++row)
+            edits->UncheckItem(row);
+        edits->ClearValues();
+        for (int row : hidden)
+            edits->HideItem(row);
+        edits->LayoutRows();
+    };
+    list->afterAdd = [edits, hidden](QPushButton *) {
+        for (int row : hidden)
+            edits->ShowItem(row);
+        edits->LayoutRows();
+    };
+}
 
 void applyPanelSteps(const KvViewPage &page, TSNMPEditorPanel *editor, TSNMPListViewPanel *list)
 {
@@ -20,9 +42,18 @@ void applyPanelSteps(const KvViewPage &page, TSNMPEditorPanel *editor, TSNMPList
         case KvViewStep::Constraint:
             editor->SetItemConstraint(step.row, step.text);
             break;
-        case KvViewStep::ConstraintWithCheck:
-            // No named check function is built yet: refuse rather than drop the check.
-            throw KvException(std::string("Unknown check function: ") + (step.check ? step.check : ""));
+        case KvViewStep::ConstraintWithCheck: {
+            const KvViewCheck check = KvFindViewCheck(step.check ? step.check : "");
+            if (!check)   // refuse rather than drop the check
+                throw KvException(std::string("Unknown check function: ") + (step.check ? step.check : ""));
+            editor->SetItemConstraintWithCheck(step.row, step.text, [check](QLineEdit *edit) {
+                const std::string refused = check(edit->text().toStdString());
+                if (!refused.empty())
+                    KvMessageBox(refused, edit->window());
+                return refused.empty();
+            });
+            break;
+        }
         case KvViewStep::ValueWidth:
             editor->SetValueWidth(step.value);
             break;
@@ -47,6 +78,10 @@ void applyPanelSteps(const KvViewPage &page, TSNMPEditorPanel *editor, TSNMPList
         case KvViewStep::ColumnsFromRows:
             if (list)
                 list->ColumnsFromRows();
+            break;
+        case KvViewStep::AddDialogRows:
+            if (list)
+                hideRowsWhileAdding(step, list);
             break;
         default:
             break;   // request steps were applied before the view was built

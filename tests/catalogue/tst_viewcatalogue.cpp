@@ -4,6 +4,7 @@
 
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
+#include "snmp/KvListColumns.h"
 #include "snmp/KvSNMPConvert.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/KvSNMPVarList.h"
@@ -168,11 +169,11 @@ void TestViewCatalogue::entriesAreSound()
             const int count = KvPageRowCount(page);
             QVERIFY2(count > 0, at);
             QVERIFY2(page.kind <= MVT_UMV, at);
-            // Editors show one record, lists a table.
+            // Editors show one record, lists a table (or a scalar group as one row).
             if (page.form == KvViewForm::Editor)
                 QVERIFY2(page.kind == SVT_SV || page.kind == MVT_SV, at);
             else
-                QVERIFY2(page.kind == MVT_FMV || page.kind == MVT_UMV, at);
+                QVERIFY2(page.kind == MVT_FMV || page.kind == MVT_UMV || page.kind == SVT_SV, at);
             if (page.kind == SVT_SV || page.kind == MVT_SV)
                 QVERIFY2(page.indexCount == 0, at);
             else
@@ -284,6 +285,12 @@ void TestViewCatalogue::adjustmentsAreSound()
                     break;
                 case KvViewStep::SynchronousReads:
                     break;
+                case KvViewStep::AddDialogRows:
+                    QVERIFY2(page.form == KvViewForm::List && page.statusRow >= 0, at);
+                    QVERIFY2(step.row >= 0 && step.row <= step.value && step.value < count, at);
+                    for (int row : KvHiddenAddRows(step))
+                        QVERIFY2(row < count, at);
+                    break;
                 }
             }
         }
@@ -354,6 +361,12 @@ void TestViewCatalogue::describe()
              "row\t1\t1.3.6.1.4.1.32473.99.3.1.1\tPort\t2\t1\n"
              "row\t2\t1.3.6.1.4.1.32473.99.3.1.2\tMembers\t78\t6\n"
              "row\t3\t1.3.6.1.4.1.32473.99.3.1.3\tStatus\t2\t6\t1=active\t4=createAndGo\t6=destroy\n");
+
+    // An add dialog step names its unchecked range and its hidden rows.
+    static constexpr KvViewAdjustment addSteps[] = {KvAddDialogStep(3, 7, 4, 5, 6)};
+    static constexpr KvViewPage addPage[] = {KvListPage(portRows, MVT_UMV, 2, 3, addSteps)};
+    const KvViewEntry adding{.path = "Test > Adding", .title = "Adding", .pages = addPage};
+    QVERIFY(QString::fromStdString(KvDescribeView(adding)).contains("adjust\tadddialog\t3\t7\t4\t5\t6\n"));
 
     // qsxctl describe names no agent; an unknown path is a usage error as with view.
     for (const QStringList &arguments : {QStringList{"describe", "Basic Configuration > Nothing"},
@@ -445,10 +458,13 @@ void TestViewCatalogue::everyViewReadsFromTheSwitch()
             }
             std::vector<int> shown;
             QStringList header;
-            for (int i = 0; i < list.Count(); ++i) {
-                if (list.IsShownColumn(i)) {
-                    shown.push_back(i);
-                    header << QString::fromStdString(list.Row(i).label);
+            // The list's columns as the list view sizes them: zero-width ones are left out.
+            const std::vector<KvListColumn> columns = KvPageHasStep(page, KvViewStep::ColumnsFromRows)
+                ? KvRowOrderColumns(list, 2) : KvListColumns(list);
+            for (const KvListColumn &column : columns) {
+                if (!column.hidden) {
+                    shown.push_back(column.variable);
+                    header << QString::fromStdString(list.Row(column.variable).label);
                 }
             }
             QCOMPARE(lines.isEmpty() ? QString() : lines.takeFirst(), header.join('\t'));

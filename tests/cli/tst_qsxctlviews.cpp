@@ -34,6 +34,8 @@ private slots:
     void representativeViews_data();
     void representativeViews();
     void viewStreamsRowsAndEndsCircles();
+    void multiIndexViews_data();
+    void multiIndexViews();
 
 private:
     struct Result
@@ -298,6 +300,47 @@ void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
         QCOMPARE(lines.size(), 1 + 5 + 1);   // header, five rows, the empty rest
         QVERIFY(lines[5].startsWith("5\t"));
     }
+}
+
+void TestQsxCtlViews::multiIndexViews_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("out");
+
+    QTest::newRow("IPv6, MAC and string") << "Layer 3 > IPv6 Management > Neighbor Cache Table"
+                                          << "IPv6 Address\tMAC Address\tInterface Name\tReach State\tCache Route Status\n"
+                                             "20010DB80010000000000000000000FE\t001E58112233\tSystem\treachable\tactive\n"
+                                             "20010DB8002000000000000000000014\t0050569E0102\tmgmt-v6\tstale\tactive\n"
+                                             "FE80000000000000021E58FFFE112233\t021E58112233\tSystem\tstatic\tactive\n";
+    QTest::newRow("string, IPv6 and integer") << "Layer 3 > IP Managment > IPv6 Address Control Table"
+                                              << "Interface Name\tIPv6 Address\tPrefix Lenghth\tState\n"
+                                                 "System\t20010DB8001000000000000000000001\t64\tactive\n"
+                                                 "mgmt-v6\t20010DB8002000000000000000000001\t64\tactive\n"
+                                                 "voice100\tFE8000000000000000AA51FFFE000002\t64\tactive\n";
+    QTest::newRow("integer and MAC") << "Unisite > Neighbor Switch" << "Received Port\tMAC Address\tRole State\n"
+                                        "24\t02AA51102003\tmember\n25\t02AA51102001\tcommander\n"
+                                        "26\t02AA51102002\tcandidate\n";
+    QTest::newRow("index without OID first") << "Layer 2 > CFM > MA > Net Table" << "MD Index\tMA Index\tNet Format\tNet Name\tNet CCM Interval\tNet Row Status\n"
+                                          "1\t1\tcharString\tma-vlan100\tinterval1s\tactive\n"
+                                          "1\t2\tcharString\tma-vlan200\tinterval10s\tactive\n"
+                                          "3\t1\tcharString\tma-core\tinterval100ms\tactive\n";
+    QTest::newRow("two indexes without OID") << "Layer 2 > CFM > MA > Component Table" << "Component ID\tMD Index\tMA Index\tPrimary VLAN ID\tMIP Creation\tSender ID TLV\t"
+                                              "Number Of VIDs(Only Support one VLAN)\tRow Status\n"
+                                              "1\t1\t1\t100\tdefMHFdefer\tsendIdDefer\t1\tactive\n"
+                                              "1\t1\t2\t200\tdefMHFdefault\tsendIdNone\t1\tactive\n"
+                                              "1\t3\t1\t10\tdefMHFdefer\tsendIdDefer\t1\tactive\n";
+}
+
+// Tables keyed by several index components of different syntaxes: every
+// index column is decoded from the instance the agent answered with.
+void TestQsxCtlViews::multiIndexViews()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, out);
+    const Result result = qsxctl({"-v", "2c", "%A", "view", path});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out, out);
 }
 
 QTEST_GUILESS_MAIN(TestQsxCtlViews)

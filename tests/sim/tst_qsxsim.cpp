@@ -657,23 +657,19 @@ void TestQsxSim::liveLinksKeepPanelAndIfTableInStep()
 
 void TestQsxSim::benchTable()
 {
-    // One object before the bench table and none after it (the standard
-    // SNMPv3 tables of the data files lie beyond it).
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("10-one.sim")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("scalar 1.3.6.1.2.1.1.5.0 string ro \"bench\"\n");
-    file.close();
     QsxSim sim;
-    QVERIFY2(sim.start({"--data", dir.path(), "--bench-table", "2000"}), qPrintable(sim.lastError()));
+    QVERIFY2(sim.start({"--bench-table", "2000"}), qPrintable(sim.lastError()));
     const auto walk = sim.run(QStringLiteral("snmpbulkwalk"), QsxSim::v2c() + QStringList{"-Oq", "-Cr50"},
                               {QStringLiteral("1.3.6.1.4.1.32473.99.1.1")});
     QCOMPARE(walk.exitCode, 0);
-    // The table is the end of the MIB: the walk ends with endOfMibView.
+    // The walk ends where the table does.
     QStringList lines = walk.output.trimmed().split(QLatin1Char('\n'));
-    QVERIFY(lines.takeLast().contains(QStringLiteral("No more variables left in this MIB View")));
     QCOMPARE(lines.size(), 5 * 2000);
+    QVERIFY(lines.last().startsWith(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.5.2000 ")));
+    // Past the last served object: endOfMibView.
+    const auto end = sim.run(QStringLiteral("snmpgetnext"), QsxSim::v2c() + QStringList{"-Oq"},
+                             {QStringLiteral("1.3.111.3")});
+    QVERIFY2(end.output.contains(QStringLiteral("No more variables left in this MIB View")), qPrintable(end.output));
     QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.2.1234 \"bench-row-1234\"")));
     QVERIFY(lines.contains(QStringLiteral(".1.3.6.1.4.1.32473.99.1.1.4.1234 10.0.4.210")));
     QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c("kelvoss"), {"1.3.6.1.4.1.32473.99.1.1.5.7", "i", "2"}).exitCode,

@@ -18,8 +18,8 @@
 
 namespace {
 
-// Two small tables at the end of the simulated MIB: three rows under
-// 32473.98.1.1, five under 32473.98.2.1.
+// Two small tables: three rows under 32473.98.1.1, and five under
+// 1.3.111.99.2.1, the end of the simulated MIB.
 const char *const TestData =
     "table  1.3.6.1.4.1.32473.98.1.1 index=integer\n"
     "column 1.3.6.1.4.1.32473.98.1.1.1 integer ro index=1\n"
@@ -29,17 +29,17 @@ const char *const TestData =
     "row 1.3.6.1.4.1.32473.98.1.1 1 \"one\" 10 100\n"
     "row 1.3.6.1.4.1.32473.98.1.1 2 \"two\" 20 200\n"
     "row 1.3.6.1.4.1.32473.98.1.1 3 \"three\" 30 300\n"
-    "table  1.3.6.1.4.1.32473.98.2.1 index=integer\n"
-    "column 1.3.6.1.4.1.32473.98.2.1.1 integer ro index=1\n"
-    "column 1.3.6.1.4.1.32473.98.2.1.2 integer ro\n"
-    "row 1.3.6.1.4.1.32473.98.2.1 1 11\n"
-    "row 1.3.6.1.4.1.32473.98.2.1 2 12\n"
-    "row 1.3.6.1.4.1.32473.98.2.1 3 13\n"
-    "row 1.3.6.1.4.1.32473.98.2.1 4 14\n"
-    "row 1.3.6.1.4.1.32473.98.2.1 5 15\n";
+    "table  1.3.111.99.2.1 index=integer\n"
+    "column 1.3.111.99.2.1.1 integer ro index=1\n"
+    "column 1.3.111.99.2.1.2 integer ro\n"
+    "row 1.3.111.99.2.1 1 11\n"
+    "row 1.3.111.99.2.1 2 12\n"
+    "row 1.3.111.99.2.1 3 13\n"
+    "row 1.3.111.99.2.1 4 14\n"
+    "row 1.3.111.99.2.1 5 15\n";
 
 const char *const Entry = "1.3.6.1.4.1.32473.98.1.1";
-const char *const LongEntry = "1.3.6.1.4.1.32473.98.2.1";   // the last table of m_alone's MIB
+const char *const LongEntry = "1.3.111.99.2.1";   // the last table of the MIB
 
 enum Credentials { V1, V2c, V3Md5Des, V3ShaAes };
 

@@ -13,7 +13,7 @@ const std::vector<const KvViewEntry *> &KvViewCatalogue()
     static const std::vector<const KvViewEntry *> all = [] {
         std::vector<const KvViewEntry *> entries;
         for (const auto &menu : {KvBasicConfigurationViews(), KvRmonViews(), KvBridgeViews(), KvVlanViews(),
-                                 KvSnmpV3Views(), KvSecurityViews(), KvLayer2Views(), KvLayer3Views(),
+                                 KvSnmpV3Views(), KvSecurityViews(), KvLayer2Views(), KvLayer2LldpViews(), KvLayer3Views(),
                                  KvUnisiteViews()})
             for (const KvViewEntry &entry : menu)
                 entries.push_back(&entry);
@@ -36,6 +36,16 @@ std::string KvViewCaption(const KvViewEntry &entry, const std::string &address)
     if (caption.size() < 2 || caption.compare(caption.size() - 2, 2, ": ") != 0)
         caption += ": ";
     return caption + address;
+}
+
+std::vector<int> KvHiddenAddRows(const KvViewAdjustment &step)
+{
+    std::vector<int> rows;
+    if (step.step == KvViewStep::AddDialogRows)
+        for (int row = 0; row < 32; ++row)
+            if (uint32_t(step.value2) & (1u << row))
+                rows.push_back(row);
+    return rows;
 }
 
 int KvPageRowCount(const KvViewPage &page)
@@ -112,6 +122,11 @@ std::string stepLine(const KvViewAdjustment &step)
         break;
     case KvViewStep::ColumnsFromRows:
         line = adjust("columnsfromrows");
+        break;
+    case KvViewStep::AddDialogRows:
+        line = adjust("adddialog") << step.row << step.value;
+        for (int row : KvHiddenAddRows(step))
+            line << row;
         break;
     }
     return line.text;

@@ -32,6 +32,8 @@ enum class KvViewStep : uint8_t {
     HideRow,              // row: hidden from the form
     MayStayEmpty,         // row: its value control never counts as empty
     ColumnsFromRows,      // lists: columns rebuilt from the rows, the last two with width 0
+    AddDialogRows,        // lists: row..value unchecked and every value cleared before the
+                          // add dialog, the rows of the mask value2 hidden while it is open
 };
 
 // True for the steps that change the request before its view is built.
@@ -95,6 +97,15 @@ constexpr KvViewAdjustment KvMayStayEmptyStep(int row)
 constexpr KvViewAdjustment KvColumnsFromRowsStep()
 {
     return {.step = KvViewStep::ColumnsFromRows};
+}
+// Before the add dialog: rows firstRow to lastRow unchecked, every value
+// cleared and the hidden rows hidden; after it the hidden rows shown again.
+// The edit dialog shows every row.
+template <typename... Rows>
+constexpr KvViewAdjustment KvAddDialogStep(int firstRow, int lastRow, Rows... hiddenRows)
+{
+    return {.step = KvViewStep::AddDialogRows, .row = firstRow, .value = lastRow,
+            .value2 = int((0u | ... | (1u << hiddenRows)))};
 }
 
 enum class KvViewForm : uint8_t {
@@ -160,6 +171,8 @@ const std::vector<const KvViewEntry *> &KvViewCatalogue();
 const KvViewEntry *KvFindView(std::string_view path);
 // Window caption: the title, ": " unless the title ends in ": ", and the address.
 std::string KvViewCaption(const KvViewEntry &entry, const std::string &address);
+// The rows an add-dialog step hides, in order; none for any other step.
+std::vector<int> KvHiddenAddRows(const KvViewAdjustment &step);
 // Number of descriptor rows of a page.
 int KvPageRowCount(const KvViewPage &page);
 
@@ -170,7 +183,8 @@ int KvPageRowCount(const KvViewPage &page);
 //   page, addrow ROW for the status row, the page's steps: constraint ROW
 //   STRING, check ROW STRING CHECK, width W, bits ROW COLUMNS BITS, timeout T,
 //   noedit, edithidden, sync, rowaccess ROW ACCESS, hiderow ROW,
-//   maystayempty ROW, columnsfromrows; height H with the last page),
+//   maystayempty ROW, columnsfromrows, adddialog FIRST LAST and one field
+//   per hidden row; height H with the last page),
 //   table KIND INDEXES ROWS, and per descriptor row
 //   row N OID LABEL SYNTAX ACCESS and one VALUE=LABEL per option (OID empty
 //   for an index row without an OID of its own).
@@ -184,5 +198,6 @@ std::span<const KvViewEntry> KvVlanViews();
 std::span<const KvViewEntry> KvSnmpV3Views();
 std::span<const KvViewEntry> KvSecurityViews();
 std::span<const KvViewEntry> KvLayer2Views();
+std::span<const KvViewEntry> KvLayer2LldpViews();   // "Layer 2" from "LLDP" on
 std::span<const KvViewEntry> KvLayer3Views();
 std::span<const KvViewEntry> KvUnisiteViews();

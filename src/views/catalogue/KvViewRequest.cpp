@@ -2,7 +2,9 @@
 
 #include "snmp/KvSNMPRequest.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 bool KvLoadViewPage(KvSNMPRequest &request, const KvViewPage &page)
 {
@@ -55,7 +57,44 @@ bool KvPageHasStep(const KvViewPage &page, KvViewStep step)
     return false;
 }
 
+namespace {
+
+// The BPDU protection recovery time: 0 (never recover) or 60 to 1000000 seconds.
+std::string checkBpduRecoveryTime(const std::string &text)
+{
+    static const std::string refused = "Pleaase Input a Number between 60 and 1000000 or 0!";
+    if (text.empty() || text.size() > 7 || !std::all_of(text.begin(), text.end(), [](unsigned char c) {
+            return std::isdigit(c);
+        }))
+        return refused;
+    const long value = std::stol(text);
+    return value == 0 || (value >= 60 && value <= 1000000) ? std::string() : refused;
+}
+
+struct NamedCheck
+{
+    std::string_view name;
+    KvViewCheck check;
+};
+
+constexpr NamedCheck namedChecks[] = {
+    {"BpduRecoveryTime", checkBpduRecoveryTime},
+};
+
+constexpr std::string_view checkNames[] = {namedChecks[0].name};
+static_assert(std::size(checkNames) == std::size(namedChecks));
+
+} // namespace
+
 std::span<const std::string_view> KvViewCheckNames()
 {
-    return {};
+    return checkNames;
+}
+
+KvViewCheck KvFindViewCheck(std::string_view name)
+{
+    for (const NamedCheck &named : namedChecks)
+        if (named.name == name)
+            return named.check;
+    return nullptr;
 }

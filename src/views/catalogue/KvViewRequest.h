@@ -26,6 +26,11 @@ std::string KvRowConstraintCheck(const KvViewPage &page, int row);
 // Whether the page has the step (for the steps without a row).
 bool KvPageHasStep(const KvViewPage &page, KvViewStep step);
 
-// Names of the check functions a constraint step may give (KvCheckStep); a
-// runner implements each by name. None is built yet.
+// A named check of a row's text (KvCheckStep): empty when the text passes,
+// else the message that refuses it.
+using KvViewCheck = std::string (*)(const std::string &text);
+
+// Names of the check functions a constraint step may give (KvCheckStep).
 std::span<const std::string_view> KvViewCheckNames();
+// The check function of a name, or null for an unknown name.
+KvViewCheck KvFindViewCheck(std::string_view name);
