@@ -8,7 +8,7 @@
 #include "support/KvNumList.h"
 #include "support/KvOptionList.h"
 
-#include <QTimer>
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -590,10 +590,13 @@ int KvSNMPRequest::readAsync(const KvExchangeTarget &target,
         // Rows already fetched are handed out from the event loop too.
         known.received = true;
         known.responder = device;
-        QTimer::singleShot(0, [gone = m_gone, known, done] {
-            if (!*gone)
-                done(known);
-        });
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [gone = m_gone, known, done] {
+                if (!*gone)
+                    done(known);
+            },
+            Qt::QueuedConnection);
         return 0;
     }
     return sendAsync(target, *sent, true, [this, target, sent, done](const Answer &received) {
