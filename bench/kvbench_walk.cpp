@@ -1,9 +1,12 @@
 // Walk benchmark: the simulator's 5-column benchmark table walked through the
-// request engine synchronously and asynchronously, and by net-snmp's
-// snmptable (GET-NEXT and GETBULK), all in one run. Prints exchanges per row
-// and rows per second of each.
+// request engine synchronously and asynchronously, with GET-NEXT and with
+// GETBULK, by net-snmp's snmptable (GETBULK and -CB GET-NEXT) and by
+// snmpbulkwalk of one column, all in one run, for each table size and each
+// answer delay of the simulator. Prints exchanges per row and rows per second
+// of each, and the ratios the goals name.
 
 #include "common/QsxSim.h"
+#include "snmp/KvNetSnmp.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/KvSNMPSession.h"
 
@@ -18,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,7 +31,7 @@ const char *const BenchEntry = "1.3.6.1.4.1.32473.99.1.1";
 
 struct Figures
 {
-    const char *name = "";
+    std::string name;
     long rows = 0;
     long exchanges = 0;
     double seconds = 0;
@@ -54,12 +59,20 @@ void configure(KvSNMPRequest &request, unsigned short port)
     request.retries = 1;
 }
 
-Figures walkSync(unsigned short port)
+std::string engineName(bool async, int repetitions)
+{
+    return std::string("engine, ") + (async ? "asynchronous" : "synchronous")
+        + (repetitions ? " (GETBULK " + std::to_string(repetitions) + ")" : std::string(" (GET-NEXT)"));
+}
+
+Figures walkSync(unsigned short port, int repetitions)
 {
     Figures f;
-    f.name = "engine, synchronous (GET-NEXT)";
+    f.name = engineName(false, repetitions);
     KvSNMPRequest request;
     configure(request, port);
+    request.maxRepetitions = repetitions;
+    const uint64_t sentBefore = KvNetSnmp::SentCount();
     benchList(request.variables);
     bool failed = false;
     request.errorHook = [&failed](const KvSNMPError &e) {
@@ -71,23 +84,25 @@ Figures walkSync(unsigned short port)
     bool first = true;
     bool more = true;
     while (more) {
-        ++f.exchanges;
         request.ReadStep(first, more);
         first = false;
         if (more)
             ++f.rows;
     }
     f.seconds = clock.nsecsElapsed() / 1e9;
+    f.exchanges = long(KvNetSnmp::SentCount() - sentBefore);
     f.ok = !failed;
     return f;
 }
 
-Figures walkAsync(unsigned short port)
+Figures walkAsync(unsigned short port, int repetitions)
 {
     Figures f;
-    f.name = "engine, asynchronous (GET-NEXT)";
+    f.name = engineName(true, repetitions);
     KvSNMPRequest request;
     configure(request, port);
+    request.maxRepetitions = repetitions;
+    const uint64_t sentBefore = KvNetSnmp::SentCount();
     benchList(request.variables);
     QEventLoop loop;
     bool failed = false;
@@ -106,37 +121,34 @@ Figures walkAsync(unsigned short port)
             return;
         }
         ++f.rows;
-        ++f.exchanges;
         if (!request.StartReadStep(false, step, nullptr))
             loop.quit();
     };
     QElapsedTimer clock;
     clock.start();
-    ++f.exchanges;
     if (request.StartReadStep(true, step, nullptr))
         loop.exec();
     f.seconds = clock.nsecsElapsed() / 1e9;
+    f.exchanges = long(KvNetSnmp::SentCount() - sentBefore);
     f.ok = !failed;
     return f;
 }
 
-// snmptable over the same table; exchanges are counted in a second run with
-// packet dumps (-d), which is not timed.
-Figures snmptable(unsigned short port, bool bulk, const QString &mibDir, const QString &stateDir)
+// Exchanges of a tool by walker name and table size: the same over any delay.
+std::map<std::string, long> g_toolExchanges;
+
+// A net-snmp tool over the same table; exchanges are counted in a second
+// run with packet dumps (-d), which is not timed, once per table size.
+Figures runTool(const char *name, const QString &program, const QStringList &args,
+                const QString &stateDir, long tableRows)
 {
     Figures f;
-    f.name = bulk ? "snmptable -v2c (GETBULK)" : "snmptable -v2c -CB (GET-NEXT)";
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("snmptable"));
+    f.name = name;
+    const QString tool = QStandardPaths::findExecutable(program);
     if (tool.isEmpty()) {
-        std::fprintf(stderr, "snmptable is not installed\n");
+        std::fprintf(stderr, "%s is not installed\n", qPrintable(program));
         return f;
     }
-    QStringList args{QStringLiteral("-M"), mibDir, QStringLiteral("-m"), QStringLiteral("QSX-BENCH-MIB"),
-                     QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("tarnup"),
-                     QStringLiteral("-Cf"), QStringLiteral(","), QStringLiteral("-CH")};
-    if (!bulk)
-        args << QStringLiteral("-CB");
-    args << QStringLiteral("127.0.0.1:%1").arg(port) << QStringLiteral("QSX-BENCH-MIB::benchTable");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SNMP_PERSISTENT_DIR"), stateDir);
     env.insert(QStringLiteral("SNMPCONFPATH"), stateDir);
@@ -146,22 +158,57 @@ Figures snmptable(unsigned short port, bool bulk, const QString &mibDir, const Q
     QElapsedTimer clock;
     clock.start();
     process.start(tool, args);
-    process.waitForFinished(600000);
+    process.waitForFinished(1800000);
     f.seconds = clock.nsecsElapsed() / 1e9;
     const QByteArray out = process.readAllStandardOutput();
     f.rows = out.count('\n');
     f.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 
+    const std::string key = f.name + '/' + std::to_string(tableRows);
+    if (const auto known = g_toolExchanges.find(key); known != g_toolExchanges.end()) {
+        f.exchanges = known->second;
+        return f;
+    }
     QProcess counted;
     counted.setProcessEnvironment(env);
     counted.start(tool, QStringList{QStringLiteral("-d")} + args);
-    counted.waitForFinished(600000);
+    counted.waitForFinished(1800000);
     const QList<QByteArray> lines = (counted.readAllStandardOutput() + counted.readAllStandardError()).split('\n');
     for (const QByteArray &line : lines) {
         if (line.startsWith("Sending "))
             ++f.exchanges;
     }
+    g_toolExchanges[key] = f.exchanges;
     return f;
+}
+
+Figures snmptable(unsigned short port, bool bulk, const QString &mibDir, const QString &stateDir,
+                  long rows)
+{
+    QStringList args{QStringLiteral("-M"), mibDir, QStringLiteral("-m"), QStringLiteral("QSX-BENCH-MIB"),
+                     QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("tarnup"),
+                     QStringLiteral("-t"), QStringLiteral("5"),
+                     QStringLiteral("-Cf"), QStringLiteral(","), QStringLiteral("-CH")};
+    if (!bulk)
+        args << QStringLiteral("-CB");
+    args << QStringLiteral("127.0.0.1:%1").arg(port) << QStringLiteral("QSX-BENCH-MIB::benchTable");
+    return runTool(bulk ? "snmptable -v2c (GETBULK)" : "snmptable -v2c -CB (GET-NEXT)",
+                   QStringLiteral("snmptable"), args, stateDir, rows);
+}
+
+// snmpbulkwalk of the DisplayString column (its default max-repetitions 10).
+Figures bulkwalk(unsigned short port, const QString &stateDir, long rows)
+{
+    const QStringList args{QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("tarnup"),
+                           QStringLiteral("-On"), QStringLiteral("-t"), QStringLiteral("5"),
+                           QStringLiteral("127.0.0.1:%1").arg(port),
+                           QString::fromLatin1(BenchEntry) + QStringLiteral(".2")};
+    return runTool("snmpbulkwalk -v2c, one column", QStringLiteral("snmpbulkwalk"), args, stateDir, rows);
+}
+
+double rate(const Figures &f)
+{
+    return f.seconds > 0 ? double(f.rows) / f.seconds : 0.0;
 }
 
 Figures median(std::vector<Figures> runs)
@@ -176,9 +223,20 @@ Figures median(std::vector<Figures> runs)
 
 void print(const Figures &f)
 {
-    std::printf("%-34s %8ld %10ld %10.3f %12.2f %12.0f%s\n", f.name, f.rows, f.exchanges, f.seconds,
+    std::printf("%-38s %8ld %10ld %10.3f %10.3f %10.0f%s\n", f.name.c_str(), f.rows, f.exchanges, f.seconds,
                 f.rows ? double(f.exchanges) / double(f.rows) : 0.0,
-                f.seconds > 0 ? double(f.rows) / f.seconds : 0.0, f.ok ? "" : "  (FAILED)");
+                rate(f), f.ok ? "" : "  (FAILED)");
+}
+
+std::vector<long> numberList(const char *text)
+{
+    std::vector<long> list;
+    for (const QString &part : QString::fromLocal8Bit(text).split(',')) {
+        bool ok = false;
+        const long n = part.toLong(&ok);
+        list.push_back(ok ? n : -1);
+    }
+    return list;
 }
 
 } // namespace
@@ -186,60 +244,103 @@ void print(const Figures &f)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    long rows = 10000;
+    std::vector<long> sizes{1000, 10000};
+    std::vector<long> delays{0, 20};
     int rounds = 3;
+    int repetitions = KvDefaultMaxRepetitions;
+    long slowLimit = 1000;  // GET-NEXT over a delayed link only up to this many rows
     bool engineOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc) {
-            rows = std::strtol(argv[++i], nullptr, 10);
+            sizes = numberList(argv[++i]);
+        } else if (std::strcmp(argv[i], "--delays") == 0 && i + 1 < argc) {
+            delays = numberList(argv[++i]);
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
             rounds = int(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--repetitions") == 0 && i + 1 < argc) {
+            repetitions = int(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--slow-limit") == 0 && i + 1 < argc) {
+            slowLimit = std::strtol(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--engine-only") == 0) {
             engineOnly = true;
         } else {
-            std::fprintf(stderr, "usage: kvbench_walk [--rows N] [--rounds R] [--engine-only]\n");
+            std::fprintf(stderr, "usage: kvbench_walk [--rows N,N...] [--delays MS,MS...] [--rounds R] "
+                                 "[--repetitions R] [--slow-limit ROWS] [--engine-only]\n");
             return 2;
         }
     }
-    if (rows < 1 || rows > 1000000 || rounds < 1 || rounds > 20) {
-        std::fprintf(stderr, "--rows must be 1 to 1000000, --rounds 1 to 20\n");
+    const auto bad = [](const std::vector<long> &list, long max) {
+        return list.empty() || std::any_of(list.begin(), list.end(), [max](long n) { return n < 0 || n > max; });
+    };
+    if (bad(sizes, 1000000) || bad(delays, 60000) || rounds < 1 || rounds > 20 || repetitions < 1
+        || repetitions > 10000) {
+        std::fprintf(stderr, "--rows 1 to 1000000, --delays 0 to 60000, --rounds 1 to 20, "
+                             "--repetitions 1 to 10000\n");
         return 2;
     }
 
     QTemporaryDir dir;
     CreateGlobalSession(dir.path().toStdString());
-    QsxSim sim;
-    if (!sim.start({QStringLiteral("--bench-table"), QString::number(rows)}, 60000)) {
-        std::fprintf(stderr, "qsx-sim did not start: %s\n", qPrintable(sim.lastError()));
-        return 1;
-    }
     const QString mibDir = QStringLiteral(KV_SOURCE_DIR) + QStringLiteral("/bench");
-
-    std::printf("Walking %ld rows x 5 columns of qsx-sim (SNMPv2c, 127.0.0.1:%u); engine: median of "
-                "%d rounds\n\n",
-                rows, unsigned(sim.port()), rounds);
-    std::printf("%-34s %8s %10s %10s %12s %12s\n", "walker", "rows", "exchanges", "seconds",
-                "exch/row", "rows/s");
-    // The engine walks alternate over several rounds; each walker's median
-    // round is reported (the agent shares the machine, single runs are noisy).
-    std::vector<Figures> syncRuns;
-    std::vector<Figures> asyncRuns;
-    for (int round = 0; round < rounds; ++round) {
-        syncRuns.push_back(walkSync(sim.port()));
-        asyncRuns.push_back(walkAsync(sim.port()));
+    bool ok = true;
+    for (long rows : sizes) {
+        for (long delay : delays) {
+            QsxSim sim;
+            if (!sim.start({QStringLiteral("--bench-table"), QString::number(rows), QStringLiteral("--delay"),
+                            QString::number(delay)},
+                           60000)) {
+                std::fprintf(stderr, "qsx-sim did not start: %s\n", qPrintable(sim.lastError()));
+                return 1;
+            }
+            // Over a delayed link the walk time is the delay times the
+            // exchanges: one round says it all.
+            const int walkRounds = delay > 0 ? 1 : rounds;
+            std::printf("\n%ld rows x 5 columns, qsx-sim --delay %ld (SNMPv2c, 127.0.0.1:%u); engine: median "
+                        "of %d rounds\n",
+                        rows, delay, unsigned(sim.port()), walkRounds);
+            std::printf("%-38s %8s %10s %10s %10s %10s\n", "walker", "rows", "exchanges", "seconds",
+                        "exch/row", "rows/s");
+            const bool slow = delay > 0 && rows > slowLimit;
+            std::vector<Figures> runs[4];
+            for (int round = 0; round < walkRounds; ++round) {
+                if (!slow) {
+                    runs[0].push_back(walkSync(sim.port(), 0));
+                    runs[1].push_back(walkAsync(sim.port(), 0));
+                }
+                runs[2].push_back(walkSync(sim.port(), repetitions));
+                runs[3].push_back(walkAsync(sim.port(), repetitions));
+            }
+            Figures engine[4];
+            for (int k = 0; k < 4; ++k) {
+                if (runs[k].empty()) {
+                    std::printf("%-38s (left out: %ld s at one exchange per row)\n",
+                                engineName(k == 1, 0).c_str(), rows * delay / 1000);
+                    continue;
+                }
+                engine[k] = median(runs[k]);
+                print(engine[k]);
+                ok = ok && engine[k].ok && engine[k].rows == rows;
+            }
+            Figures table;
+            if (!engineOnly) {
+                if (!slow)
+                    print(snmptable(sim.port(), false, mibDir, dir.path(), rows));
+                else
+                    std::printf("%-38s (left out: %ld s at one exchange per row)\n",
+                                "snmptable -v2c -CB (GET-NEXT)", rows * delay / 1000);
+                table = snmptable(sim.port(), true, mibDir, dir.path(), rows);
+                print(table);
+                print(bulkwalk(sim.port(), dir.path(), rows));
+            }
+            std::printf("asynchronous GETBULK / synchronous GETBULK rows per second: %.2f\n",
+                        rate(engine[2]) > 0 ? rate(engine[3]) / rate(engine[2]) : 0.0);
+            if (rate(engine[1]) > 0)
+                std::printf("asynchronous GETBULK / asynchronous GET-NEXT rows per second: %.2f\n",
+                            rate(engine[3]) / rate(engine[1]));
+            if (rate(table) > 0)
+                std::printf("asynchronous GETBULK / snmptable GETBULK rows per second: %.2f\n",
+                            rate(engine[3]) / rate(table));
+        }
     }
-    const Figures sync = median(syncRuns);
-    const Figures async = median(asyncRuns);
-    print(sync);
-    print(async);
-    if (!engineOnly) {
-        print(snmptable(sim.port(), false, mibDir, dir.path()));
-        print(snmptable(sim.port(), true, mibDir, dir.path()));
-    }
-    const double syncRate = sync.seconds > 0 ? sync.rows / sync.seconds : 0;
-    const double asyncRate = async.seconds > 0 ? async.rows / async.seconds : 0;
-    std::printf("\nasynchronous / synchronous rows per second: %.2f\n",
-                syncRate > 0 ? asyncRate / syncRate : 0.0);
-    const bool ok = sync.ok && async.ok && sync.rows == rows && async.rows == rows;
     return ok ? 0 : 1;
 }

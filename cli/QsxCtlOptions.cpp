@@ -273,7 +273,7 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
             continue;
         }
         const char option = arg[1];
-        static const std::string withValue = "vculaAxXnEtr";
+        static const std::string withValue = "vculaAxXnEtrC";
         if (withValue.find(option) == std::string::npos) {
             error = "unknown option -" + std::string(1, option);
             return false;
@@ -406,6 +406,19 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
             options.retries = int32_t(number);
             break;
         }
+        case 'C': {
+            unsigned long long number = 0;
+            if (value == "B") {
+                options.settings.maxRepetitions = 0;
+            } else if (value.size() > 1 && value[0] == 'r' && readUnsigned(value.substr(1), 10000, number)
+                       && number > 0) {
+                options.settings.maxRepetitions = int32_t(number);
+            } else {
+                error = "-C must be rNUM (max-repetitions from 1 to 10000) or B (walk with GET-NEXT)";
+                return false;
+            }
+            break;
+        }
         }
     }
 
@@ -494,6 +507,7 @@ Commands (each ARG is an OID followed by ":" and a syntax code):
   get OID:SYNTAX...          read the instances named
   getnext OID:SYNTAX...      read the instance that follows each OID
   walk OID:SYNTAX            read the subtree under OID, instance by instance
+                             (GETBULK over SNMPv2c and v3, GET-NEXT over v1)
   set OID:SYNTAX=VALUE...    write the instances in one request and print the
                              values the agent answers with
 
@@ -539,6 +553,8 @@ Options (net-snmp's conventions; a value may follow the letter directly):
   -E ENGINEID      SNMPv3 context engine ID in hexadecimal
   -t SECONDS       time-out of each attempt (default 1)
   -r RETRIES       retries after a time-out (default 1)
+  -CrNUM           max-repetitions of the GETBULK walks (default 25)
+  -CB              walk with GET-NEXT only, never GETBULK
   -h, --help       this text
 
 Environment:

@@ -132,6 +132,11 @@ int SimAgent::handle(netsnmp_mib_handler *handler, netsnmp_handler_registration 
                      netsnmp_agent_request_info *info, netsnmp_request_info *requests)
 {
     auto *self = static_cast<SimAgent *>(handler->myvoid);
+    if (const int error = self->bulkRefusal(info)) {
+        for (netsnmp_request_info *request = requests; request; request = request->next)
+            netsnmp_set_request_error(info, request, error);
+        return SNMP_ERR_NOERROR;
+    }
     switch (info->mode) {
     case MODE_GET:
         self->handleGet(info, requests);
@@ -151,6 +156,22 @@ int SimAgent::handle(netsnmp_mib_handler *handler, netsnmp_handler_registration 
         break;
     }
     return SNMP_ERR_NOERROR;
+}
+
+int SimAgent::bulkRefusal(netsnmp_agent_request_info *info) const
+{
+    if (!m_bulkError && m_bulkMax == 0)
+        return 0;
+    const netsnmp_pdu *pdu = info->asp ? (info->asp->orig_pdu ? info->asp->orig_pdu : info->asp->pdu) : nullptr;
+    if (!pdu || pdu->command != SNMP_MSG_GETBULK)
+        return 0;
+    if (m_bulkError)
+        return SNMP_ERR_GENERR;
+    unsigned long bindings = 0;
+    for (const netsnmp_variable_list *v = pdu->variables; v; v = v->next_variable)
+        ++bindings;
+    const long repetitions = pdu->max_repetitions > 0 ? pdu->max_repetitions : 0;
+    return bindings * static_cast<unsigned long>(repetitions) > m_bulkMax ? SNMP_ERR_TOOBIG : 0;
 }
 
 void SimAgent::handleGet(netsnmp_agent_request_info *info, netsnmp_request_info *requests)

@@ -25,6 +25,13 @@ public:
 
     // Called after every SET request that changed the MIB.
     void setCommitHook(std::function<void()> hook) { m_commitHook = std::move(hook); }
+    // GETBULK answers for tests: tooBig above maxBindings (0: no limit), or
+    // genErr to every GETBULK.
+    void setBulkLimits(unsigned maxBindings, bool refuse)
+    {
+        m_bulkMax = maxBindings;
+        m_bulkError = refuse;
+    }
 
     static int handle(netsnmp_mib_handler_s *handler, netsnmp_handler_registration_s *registration,
                       netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
@@ -32,10 +39,14 @@ public:
 private:
     void handleGet(netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
     void handleGetNext(netsnmp_handler_registration_s *registration, netsnmp_request_info_s *requests);
+    // The error a GETBULK gets under the test limits, 0 for none.
+    int bulkRefusal(netsnmp_agent_request_info_s *info) const;
     void handleSet(int mode, netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
     SimMib &m_mib;
     std::function<void()> m_commitHook;
+    unsigned m_bulkMax = 0;
+    bool m_bulkError = false;
 
     // The SET request in progress: its bindings in arrival order across the
     // handler calls of one phase, checked and applied as a whole.

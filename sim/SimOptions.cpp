@@ -62,7 +62,8 @@ const OptionSpec kOptions[] = {
     {"port", true},           {"data", true},        {"state", true},          {"read-community", true},
     {"write-community", true}, {"user", true},        {"no-default-users", false}, {"config", true},
     {"engine-id", true},      {"live-links", false}, {"live-interval", true},  {"seed", true},
-    {"bench-table", true},    {"help", false},
+    {"bench-table", true},    {"delay", true},       {"loss", true},           {"bulk-max", true},
+    {"bulk-error", false},    {"help", false},
 };
 
 const OptionSpec *findOption(const std::string &name)
@@ -138,6 +139,20 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
         if (!parseNumber(value, 1000000, number))
             throw SimOptionError("--bench-table needs a row count from 0 to 1000000");
         options.benchRows = static_cast<unsigned>(number);
+    } else if (name == "delay") {
+        if (!parseNumber(value, 60000, number))
+            throw SimOptionError("--delay needs milliseconds from 0 to 60000");
+        options.delayMs = static_cast<unsigned>(number);
+    } else if (name == "loss") {
+        if (!parseNumber(value, 100, number))
+            throw SimOptionError("--loss needs a percentage from 0 to 100");
+        options.lossPercent = static_cast<unsigned>(number);
+    } else if (name == "bulk-max") {
+        if (!parseNumber(value, 1000000, number))
+            throw SimOptionError("--bulk-max needs a binding count from 0 to 1000000");
+        options.bulkMax = static_cast<unsigned>(number);
+    } else if (name == "bulk-error") {
+        options.bulkError = true;
     } else if (name == "help") {
         options.help = true;
     }
@@ -307,10 +322,17 @@ Options (each also accepted as --NAME=VALUE):
   --live-links           port links go up and down over time (front panel LEDs,
                          ifOperStatus, ifLastChange, ifSpeed follow).
   --live-interval MS     time between two link changes (default 3000).
-  --seed N               seed of the link changes (default: from the clock).
+  --seed N               seed of the link changes and of --loss (default: from
+                         the clock for the links, 0 for --loss).
   --bench-table ROWS     add a 5-column read-only table with ROWS rows under
                          1.3.6.1.4.1.32473.99.1.1 (INTEGER index, DisplayString,
                          Counter32, IpAddress, INTEGER read-write).
+  --delay MS             every answer leaves MS milliseconds later (a slow link;
+                         other requests are served meanwhile).
+  --loss PERCENT         drop that share of the requests unanswered (seeded).
+  --bulk-max N           answer tooBig to a GETBULK that asks for more than N
+                         bindings (max-repetitions times the bindings sent).
+  --bulk-error           answer genErr to every GETBULK.
   --help                 show this text and exit.
 
 Built-in SNMPv3 test users (simulator credentials only, not the module's):

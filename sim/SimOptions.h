@@ -32,6 +32,10 @@ struct SimOptions
     unsigned seed = 0;
     bool seedGiven = false;
     unsigned benchRows = 0;
+    unsigned delayMs = 0;       // every answer waits this long
+    unsigned lossPercent = 0;   // share of requests dropped (seeded by --seed)
+    unsigned bulkMax = 0;       // a GETBULK asking for more bindings gets tooBig; 0: no limit
+    bool bulkError = false;     // every GETBULK gets genErr
     bool help = false;
 };
 

@@ -20,6 +20,7 @@
 
 #include "SimAgent.h"
 #include "SimFiles.h"
+#include "SimLink.h"
 #include "SimMib.h"
 #include "SimOptions.h"
 #include "SimPorts.h"
@@ -215,6 +216,7 @@ int main(int argc, char **argv)
         std::cerr << "qsx-sim: " << error << "\n";
         return 1;
     }
+    agent.setBulkLimits(options.bulkMax, options.bulkError);
     std::unique_ptr<StateSaver> saver;
     if (!options.statePath.empty()) {
         saver = std::make_unique<StateSaver>(*mib, options.statePath);
@@ -253,6 +255,7 @@ int main(int argc, char **argv)
         snmp_shutdown("qsx-sim");
         return 1;
     }
+    simSlowLink(transport, options.delayMs, options.lossPercent, options.seed);
     if (!netsnmp_register_agent_nsap(transport)) {
         std::cerr << "qsx-sim: cannot start the agent on " << address << "\n";
         snmp_shutdown("qsx-sim");

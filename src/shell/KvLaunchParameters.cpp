@@ -267,6 +267,16 @@ void ApplyDefaultCommunities(KvConnectionSettings &settings)
         settings.security.writeCommunity = write;
 }
 
+void ApplyWalkSetting(KvConnectionSettings &settings)
+{
+    const std::string text = KvRegistry::ReadString(KvRegistryKeys::Module, KvRegistryKeys::MaxRepetitionsValue);
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
+        return;
+    const int value = std::stoi(text);
+    if (value <= 10000)
+        settings.maxRepetitions = value;
+}
+
 KvViewerCommand BuildViewerCommand(const std::string &viewerSwitch, const std::string &extra,
                                    const KvLaunchTexts &texts)
 {

@@ -76,6 +76,11 @@ KvStartupPaths ReadStartupPaths();
 // switches "/R" and "/W" still win over both.
 void ApplyDefaultCommunities(KvConnectionSettings &settings);
 
+// Value "MaxRepetitions" of the module's registry key tunes the GETBULK table
+// walks of SNMPv2c and v3: a whole number from 1 to 10000 sets
+// max-repetitions, 0 walks with GET-NEXT. Any other text leaves the default.
+void ApplyWalkSetting(KvConnectionSettings &settings);
+
 // Registry keys and names read at start-up.
 namespace KvRegistryKeys {
 inline constexpr const char *HelpPath = "\\SOFTWARE\\Korvane\\Modules\\HelpPath";
@@ -86,6 +91,7 @@ inline constexpr const char *PathValue = "Path";
 inline constexpr const char *Module = "\\SOFTWARE\\Korvane\\Modules\\QSX-5100-XT";
 inline constexpr const char *ReadCommunityValue = "ReadCommunity";
 inline constexpr const char *WriteCommunityValue = "WriteCommunity";
+inline constexpr const char *MaxRepetitionsValue = "MaxRepetitions";
 } // namespace KvRegistryKeys
 
 // The external table viewer's command: the program name and its arguments.

@@ -151,6 +151,7 @@ void TMainForm::Construct(const QStringList &arguments)
 
     m_paths = ReadStartupPaths();
     ApplyDefaultCommunities(CurrentDevice);
+    ApplyWalkSetting(CurrentDevice);
     LoadMessageCatalogues(m_paths.messageBaseDirectory);
 
     if (arguments.isEmpty()) {

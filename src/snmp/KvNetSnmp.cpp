@@ -22,6 +22,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -53,7 +54,9 @@ struct Pending
 };
 
 std::unordered_map<uint64_t, Pending> g_pending;
+std::set<std::string> g_bulkRefused;     // address|port|version of agents that fail GETBULK
 uint64_t g_nextTicket = 0;
+uint64_t g_sent = 0;
 
 constexpr int UnknownStatus = 0x7fffffff;   // maps to "Unknown error code!"
 
@@ -913,6 +916,7 @@ int SendSync(const KvExchangeTarget &target, netsnmp_pdu *pdu, netsnmp_pdu **res
         return status;
     }
     lib->session->s_snmp_errno = SNMPERR_SUCCESS;
+    ++g_sent;
     netsnmp_pdu *answer = nullptr;
     const int result = snmp_sess_synch_response(lib->handle, pdu, &answer);
     if (SnmpEventProcessor *pump = SnmpEventProcessor::instance())
@@ -957,6 +961,7 @@ int SendAsync(const KvExchangeTarget &target, netsnmp_pdu *pdu, Completion done,
     const uint64_t id = ++g_nextTicket;
     g_pending[id] = Pending{std::move(done), target.device, 0, false};
     lib->session->s_snmp_errno = SNMPERR_SUCCESS;
+    ++g_sent;
     const int reqid = snmp_sess_async_send(lib->handle, pdu, asyncCallback,
                                            reinterpret_cast<void *>(static_cast<uintptr_t>(id)));
     if (SnmpEventProcessor *pump = SnmpEventProcessor::instance())
@@ -976,6 +981,11 @@ int SendAsync(const KvExchangeTarget &target, netsnmp_pdu *pdu, Completion done,
     return StatusOk;
 }
 
+uint64_t SentCount()
+{
+    return g_sent;
+}
+
 void Abandon(uint64_t ticket)
 {
     auto it = g_pending.find(ticket);
@@ -988,9 +998,30 @@ std::size_t OutstandingCount()
     return g_pending.size();
 }
 
+namespace {
+
+std::string bulkKey(const KvExchangeTarget &target)
+{
+    return target.device.address + '|' + std::to_string(target.device.port) + '|'
+        + std::to_string(libraryVersion(target.security.version));
+}
+
+} // namespace
+
+bool BulkRefused(const KvExchangeTarget &target)
+{
+    return g_bulkRefused.count(bulkKey(target)) != 0;
+}
+
+void RefuseBulk(const KvExchangeTarget &target)
+{
+    g_bulkRefused.insert(bulkKey(target));
+}
+
 void CloseAllSessions()
 {
     g_closing = true;
+    g_bulkRefused.clear();
     for (auto &lib : g_sessions) {
         if (SnmpEventProcessor *pump = SnmpEventProcessor::instance())
             pump->removeSession(lib->handle);

@@ -79,7 +79,7 @@ bool AddBinding(netsnmp_pdu *pdu, const std::string &oidText, const KvSNMPValue 
 bool AuthProtocolSupported(int32_t protocol);
 bool PrivProtocolSupported(int32_t protocol);
 
-// A PDU of command (SNMP_MSG_GET, SNMP_MSG_GETNEXT, SNMP_MSG_SET) with the
+// A PDU of command (SNMP_MSG_GET, SNMP_MSG_GETNEXT, SNMP_MSG_GETBULK, SNMP_MSG_SET) with the
 // community (read or write by the command) or the SNMPv3 fields of target.
 netsnmp_pdu *CreatePdu(int command, const KvExchangeTarget &target);
 
@@ -105,11 +105,20 @@ using Completion = std::function<void(int status, netsnmp_pdu *response,
 int SendAsync(const KvExchangeTarget &target, netsnmp_pdu *pdu, Completion done,
               uint64_t *ticket);
 
+// PDUs handed to the library so far (by SendSync and SendAsync; the
+// library's own retries not counted).
+uint64_t SentCount();
+
 // The completion of ticket will not run (its owner is gone).
 void Abandon(uint64_t ticket);
 
 // Exchanges sent asynchronously whose completion has not run yet.
 std::size_t OutstandingCount();
+
+// Whether the agent of target answered a GETBULK with an error or a
+// malformed answer since its session opened; its walks then use GET-NEXT.
+bool BulkRefused(const KvExchangeTarget &target);
+void RefuseBulk(const KvExchangeTarget &target);
 
 // Closes every library session (the outstanding exchanges complete with -8).
 void CloseAllSessions();

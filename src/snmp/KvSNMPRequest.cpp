@@ -8,59 +8,34 @@
 #include "support/KvNumList.h"
 #include "support/KvOptionList.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace {
 
-// Whether OID text a comes after b in GET-NEXT order (sub-identifiers
-// compared as numbers, a prefix before its extensions).
-bool OidAfter(const std::string &a, const std::string &b)
-{
-    std::size_t i = 0;
-    std::size_t k = 0;
-    while (i < a.size() && k < b.size()) {
-        std::size_t ie = a.find('.', i);
-        std::size_t ke = b.find('.', k);
-        if (ie == std::string::npos)
-            ie = a.size();
-        if (ke == std::string::npos)
-            ke = b.size();
-        const std::string_view x(a.data() + i, ie - i);
-        const std::string_view y(b.data() + k, ke - k);
-        // Without leading zeros, the longer number is the larger one.
-        if (x.size() != y.size())
-            return x.size() > y.size();
-        if (x != y)
-            return x > y;
-        i = ie + 1;
-        k = ke + 1;
-    }
-    return k >= b.size() && i < a.size();
-}
-
 constexpr int CodeNoSuchName = -102;
 constexpr int CodeOutOfRange = -12;
 
-enum class Command { Get, GetNext, Set };
+enum class Command { Get, GetNext, GetBulk, Set };
 
-struct Answer
-{
-    int status = 0;
-    int errorIndex = 0;
-    KvSNMPDevice responder;
-    bool received = false;
-    std::vector<KvSNMPRequest::Binding> bindings;
-};
+using Answer = KvSNMPRequest::Answer;
 
 // The PDU of an exchange; null with *status set when a binding cannot be
 // encoded (a bad OID text or value).
 netsnmp_pdu *buildPdu(Command command, const KvExchangeTarget &target,
-                      const std::vector<KvSNMPRequest::Binding> &bindings, int *status)
+                      const std::vector<KvSNMPRequest::Binding> &bindings, int *status,
+                      int repetitions = 0)
 {
-    const int type = command == Command::Get     ? SNMP_MSG_GET
+    const int type = command == Command::Get       ? SNMP_MSG_GET
                      : command == Command::GetNext ? SNMP_MSG_GETNEXT
+                     : command == Command::GetBulk ? SNMP_MSG_GETBULK
                                                    : SNMP_MSG_SET;
     netsnmp_pdu *pdu = KvNetSnmp::CreatePdu(type, target);
+    if (command == Command::GetBulk) {
+        pdu->non_repeaters = 0;
+        pdu->max_repetitions = repetitions;
+    }
     for (const KvSNMPRequest::Binding &b : bindings) {
         if (!KvNetSnmp::AddBinding(pdu, b.oid, b.value)) {
             oid name[MAX_OID_LEN];
@@ -111,7 +86,8 @@ bool isDigit(char c)
 } // namespace
 
 KvSNMPRequest::KvSNMPRequest()
-    : timeout(CurrentDevice.timeout)
+    : maxRepetitions(CurrentDevice.maxRepetitions)
+    , timeout(CurrentDevice.timeout)
     , device(CurrentDevice.device)
     , scope(CurrentDevice.scope)
     , security(CurrentDevice.security)
@@ -366,7 +342,7 @@ KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<
         }
         // A GET-NEXT answer that does not go past what was asked would walk
         // in a circle: the column ends there.
-        if (ColumnEnded(base, row.instance, returned) || (table && !OidAfter(returned, asked))) {
+        if (ColumnEnded(base, row.instance, returned) || (table && !KvOidAfter(returned, asked))) {
             // The index before this row's value goes: a read index column
             // is part of it.
             const std::string index = IndexSuffix();
@@ -427,6 +403,77 @@ void KvSNMPRequest::selectColumns(const std::string &columns, const KvValueProvi
 
 // ---- Reads -----------------------------------------------------------------------
 
+bool KvSNMPRequest::bulkWalk(const KvExchangeTarget &target) const
+{
+    return variables.IsTable() && maxRepetitions > 0
+        && (security.version == KvSNMPVersion::V2c || security.version == KvSNMPVersion::V3)
+        && !KvNetSnmp::BulkRefused(target);
+}
+
+KvSNMPRequest::BulkNext KvSNMPRequest::takeBulk(const KvExchangeTarget &target,
+                                                const std::vector<Binding> &sent, Answer &answer)
+{
+    // An error-status from the agent: tooBig asks for fewer rows, any other
+    // means the agent does not walk with GETBULK.
+    const bool agentError = answer.received && answer.status > 0 && answer.status <= 18;
+    if (agentError && answer.status == SNMP_ERR_TOOBIG && m_bulk->Halve())
+        return BulkNext::Retry;
+    if (agentError) {
+        KvNetSnmp::RefuseBulk(target);
+        return BulkNext::GetNext;
+    }
+    if (answer.status != 0 || !answer.received) {
+        answer.received = false;
+        answer.bindings.clear();
+        return BulkNext::Failed;
+    }
+    std::vector<Binding> row;
+    if (!m_bulk->Store(sent, m_bulk->Repetitions(), answer.bindings) || !m_bulk->Serve(sent, row)) {
+        KvNetSnmp::RefuseBulk(target);
+        return BulkNext::GetNext;
+    }
+    answer.bindings = std::move(row);
+    return BulkNext::Served;
+}
+
+bool KvSNMPRequest::readSync(const KvExchangeTarget &target, const std::vector<Binding> &sent,
+                             Answer &answer, int &status)
+{
+    const auto exchange = [&](Command command) {
+        netsnmp_pdu *pdu =
+            buildPdu(command, target, sent, &status, m_bulk ? m_bulk->Repetitions() : 0);
+        if (!pdu)
+            return false;
+        netsnmp_pdu *response = nullptr;
+        KvSNMPDevice responder;
+        status = KvNetSnmp::SendSync(target, pdu, &response, &responder);
+        answer = answerOf(status, response, responder);
+        if (response)
+            snmp_free_pdu(response);
+        return true;
+    };
+    if (bulkWalk(target)) {
+        if (!m_bulk)
+            m_bulk = std::make_unique<KvBulkColumns>(maxRepetitions);
+        if (m_bulk->Serve(sent, answer.bindings)) {
+            answer.received = true;
+            answer.responder = device;
+            status = 0;
+            return true;
+        }
+        while (true) {
+            if (!exchange(Command::GetBulk))
+                return false;
+            const BulkNext next = takeBulk(target, sent, answer);
+            if (next == BulkNext::Served || next == BulkNext::Failed)
+                return true;
+            if (next == BulkNext::GetNext)
+                break;
+        }
+    }
+    return exchange(Command(readCommand()));
+}
+
 bool KvSNMPRequest::ReadStep(bool first, bool &more)
 {
     more = false;
@@ -435,20 +482,16 @@ bool KvSNMPRequest::ReadStep(bool first, bool &more)
         return false;
     }
     const std::vector<Binding> sent = buildBindings(first ? Mode::Start : Mode::Next, nullptr);
+    if (first)
+        m_bulk.reset();
     const KvExchangeTarget target{device, scope, security, timeout, retries};
 
     int status = 0;
-    netsnmp_pdu *pdu = buildPdu(Command(readCommand()), target, sent, &status);
-    if (!pdu) {
+    Answer answer;
+    if (!readSync(target, sent, answer, status)) {
         report(status, 0, device);
         return false;
     }
-    netsnmp_pdu *response = nullptr;
-    KvSNMPDevice responder;
-    status = KvNetSnmp::SendSync(target, pdu, &response, &responder);
-    const Answer answer = answerOf(status, response, responder);
-    if (response)
-        snmp_free_pdu(response);
 
     const int code = MapLibraryStatus(status).code;
     const bool table = variables.IsTable();
@@ -515,34 +558,100 @@ bool KvSNMPRequest::ReadAll(const std::function<bool()> &row)
     return ok;
 }
 
+int KvSNMPRequest::sendAsync(const KvExchangeTarget &target, const std::vector<Binding> &sent,
+                             bool bulk, const ReadDone &done)
+{
+    int status = 0;
+    netsnmp_pdu *pdu = buildPdu(bulk ? Command::GetBulk : Command(readCommand()), target, sent,
+                                &status, bulk ? m_bulk->Repetitions() : 0);
+    if (!pdu)
+        return status;
+    auto ticket = std::make_shared<uint64_t>(0);
+    status = KvNetSnmp::SendAsync(
+        target, pdu,
+        [this, ticket, done](int st, netsnmp_pdu *response, const KvSNMPDevice &responder) {
+            m_tickets.erase(*ticket);
+            done(answerOf(st, response, responder));
+        },
+        ticket.get());
+    if (status == 0)
+        m_tickets.insert(*ticket);
+    return status;
+}
+
+int KvSNMPRequest::readAsync(const KvExchangeTarget &target,
+                             const std::shared_ptr<const std::vector<Binding>> &sent,
+                             const ReadDone &done)
+{
+    if (!bulkWalk(target))
+        return sendAsync(target, *sent, false, done);
+    if (!m_bulk)
+        m_bulk = std::make_unique<KvBulkColumns>(maxRepetitions);
+    Answer known;
+    if (m_bulk->Serve(*sent, known.bindings)) {
+        // Rows already fetched are handed out from the event loop too.
+        known.received = true;
+        known.responder = device;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [gone = m_gone, known, done] {
+                if (!*gone)
+                    done(known);
+            },
+            Qt::QueuedConnection);
+        return 0;
+    }
+    return sendAsync(target, *sent, true, [this, target, sent, done](const Answer &received) {
+        Answer answer = received;
+        if (answer.status == KvNetSnmp::StatusSessionDestroyed) {
+            done(answer);
+            return;
+        }
+        int status = 0;
+        try {
+            switch (takeBulk(target, *sent, answer)) {
+            case BulkNext::Served:
+            case BulkNext::Failed:
+                done(answer);
+                return;
+            case BulkNext::Retry:
+                status = readAsync(target, sent, done);
+                break;
+            case BulkNext::GetNext:
+                status = sendAsync(target, *sent, false, done);
+                break;
+            }
+        } catch (const KvException &) {
+            status = KvNetSnmp::StatusInvalidAddress;
+        }
+        if (status != 0) {
+            Answer failed;
+            failed.status = status;
+            failed.responder = device;
+            done(failed);
+        }
+    });
+}
+
 bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void *owner)
 {
     if (variables.kind > MVT_UMV) {
         reportCode(KvErr::BadItemType, ErrorText(KvErr::BadItemType), 0, device);
         return false;
     }
-    auto sent = std::make_shared<std::vector<Binding>>(
+    auto sent = std::make_shared<const std::vector<Binding>>(
         buildBindings(first ? Mode::Start : Mode::Next, nullptr));
+    if (first)
+        m_bulk.reset();
     const KvExchangeTarget target{device, scope, security, timeout, retries};
-    int status = 0;
-    netsnmp_pdu *pdu = buildPdu(Command(readCommand()), target, *sent, &status);
-    if (!pdu) {
-        report(status, 0, device);
-        return false;
-    }
-    auto ticket = std::make_shared<uint64_t>(0);
-    status = KvNetSnmp::SendAsync(
-        target, pdu,
-        [this, gone = m_gone, sent, ticket, completion, owner](int st, netsnmp_pdu *response,
-                                                                const KvSNMPDevice &responder) {
-            m_tickets.erase(*ticket);
-            const Answer answer = answerOf(st, response, responder);
-            if (st == KvNetSnmp::StatusSessionDestroyed) {
+    const int status = readAsync(
+        target, sent, [this, gone = m_gone, sent, completion, owner](const Answer &answer) {
+            if (answer.status == KvNetSnmp::StatusSessionDestroyed) {
                 --pending;
                 return;
             }
             KvSNMPError result;
-            const KvMappedStatus mapped = MapLibraryStatus(st);
+            const KvMappedStatus mapped = MapLibraryStatus(answer.status);
             result.code = mapped.code;
             result.text = mapped.text;
             result.errorIndex = answer.errorIndex;
@@ -568,9 +677,13 @@ bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void 
                 result.finished = true;
             }
             deliverAnswer(result, completion, owner, gone);
-        },
-        ticket.get());
-    return trackSend(status, *ticket);
+        });
+    if (status != 0) {
+        report(status, 0, device);
+        return false;
+    }
+    ++pending;
+    return true;
 }
 
 // ---- Writes --------------------------------------------------------------------

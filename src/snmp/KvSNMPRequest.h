@@ -1,5 +1,6 @@
 #pragma once
 
+#include "snmp/KvBulkWalk.h"
 #include "snmp/KvSNMPCatalogue.h"
 #include "snmp/KvSNMPSession.h"
 #include "snmp/KvSNMPValue.h"
@@ -11,6 +12,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+struct KvExchangeTarget;
 
 // Supplies the values of the columns a write names: value(position) is the
 // text for the row at that position of the column list.
@@ -31,8 +34,10 @@ using KvSNMPCompletion =
     std::function<void(void *owner, const KvSNMPError &result, KvSNMPVarList &variables)>;
 
 // Reads and writes one variable list on the managed agent: GET, a table walk
-// with GET-NEXT (one row per step), and SET, synchronously or asynchronously,
-// one exchange at a time. Copies CurrentDevice when constructed.
+// (one row per step), and SET, synchronously or asynchronously, one exchange
+// at a time. Over SNMPv2c and v3 a walk fetches its rows with GETBULK and
+// hands them out one step at a time, as the GET-NEXT walk of SNMPv1 would.
+// Copies CurrentDevice when constructed.
 class KvSNMPRequest
 {
 public:
@@ -89,6 +94,8 @@ public:
 
     KvSNMPErrorHook errorHook;
     bool useGetNext = false;
+    // Max-repetitions of a GETBULK walk; 0 walks with GET-NEXT.
+    int32_t maxRepetitions = KvDefaultMaxRepetitions;
     uint32_t timeout = 100;     // hundredths of a second per attempt
     int32_t retries = 1;
     KvSNMPDevice device;
@@ -100,11 +107,16 @@ public:
     int32_t pending = 0;
     uint64_t errorSerial = 0;
 
-    // A variable binding: OID text and value.
-    struct Binding
+    using Binding = KvVarBinding;
+
+    // One received answer (or none).
+    struct Answer
     {
-        std::string oid;
-        KvSNMPValue value;
+        int status = 0;
+        int errorIndex = 0;
+        KvSNMPDevice responder;
+        bool received = false;
+        std::vector<Binding> bindings;
     };
 
 private:
@@ -131,6 +143,25 @@ private:
                        const std::shared_ptr<bool> &gone);
     bool trackSend(int status, uint64_t ticket);
 
+    using ReadDone = std::function<void(const Answer &answer)>;
+    // Whether this step of a walk goes through GETBULK.
+    bool bulkWalk(const KvExchangeTarget &target) const;
+    // The answer to the read of sent, synchronously; false (nothing sent)
+    // when a binding cannot be encoded, status set.
+    bool readSync(const KvExchangeTarget &target, const std::vector<Binding> &sent,
+                  Answer &answer, int &status);
+    // Sends the read of sent; done runs once from the event loop. Returns the
+    // status of a send that failed at once (done does not run then).
+    int readAsync(const KvExchangeTarget &target,
+                  const std::shared_ptr<const std::vector<Binding>> &sent, const ReadDone &done);
+    int sendAsync(const KvExchangeTarget &target, const std::vector<Binding> &sent, bool bulk,
+                  const ReadDone &done);
+    // What to do with the answer of a GETBULK.
+    enum class BulkNext { Served, Retry, GetNext, Failed };
+    BulkNext takeBulk(const KvExchangeTarget &target, const std::vector<Binding> &sent,
+                      Answer &answer);
+
+    std::unique_ptr<KvBulkColumns> m_bulk;                      // rows of the walk's last GETBULK
     std::set<uint64_t> m_tickets;
     int m_running = 0;                                          // completions running now
     std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);  // set when destroyed

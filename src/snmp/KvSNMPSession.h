@@ -64,6 +64,9 @@ struct KvSNMPSecurity
     int32_t privProtocol = KvPrivProtocol::None;
 };
 
+// Rows a table walk asks for in one GETBULK unless told otherwise.
+inline constexpr int32_t KvDefaultMaxRepetitions = 25;
+
 // The process-wide connection settings that every request copies.
 struct KvConnectionSettings
 {
@@ -71,6 +74,9 @@ struct KvConnectionSettings
     KvSNMPScope scope;
     KvSNMPSecurity security;
     uint32_t timeout = 100;     // hundredths of a second per attempt
+    // Max-repetitions of the GETBULK table walks of SNMPv2c and v3; 0 walks
+    // with GET-NEXT.
+    int32_t maxRepetitions = KvDefaultMaxRepetitions;
 
     // Every field back to its default.
     void reset() { *this = KvConnectionSettings(); }

@@ -60,6 +60,8 @@ private slots:
     void startupPaths_data();
     void startupPaths();
     void iniReader();
+    void walkSettingFromRegistry_data();
+    void walkSettingFromRegistry();
     void defaultCommunitiesFromRegistry_data();
     void defaultCommunitiesFromRegistry();
     void viewerCommandV3();
@@ -360,6 +362,35 @@ void TestLaunch::startupPaths()
     QCOMPARE(QString::fromStdString(paths.helpPath), help);
     QCOMPARE(QString::fromStdString(paths.messageBaseDirectory), messages);
     QCOMPARE(QString::fromStdString(paths.configDirectory), config);
+}
+
+void TestLaunch::walkSettingFromRegistry_data()
+{
+    QTest::addColumn<QByteArray>("value");     // empty: no value
+    QTest::addColumn<int>("repetitions");
+    QTest::newRow("none: default") << QByteArray() << int(KvDefaultMaxRepetitions);
+    QTest::newRow("tuned") << QByteArray("40") << 40;
+    QTest::newRow("0: GET-NEXT") << QByteArray("0") << 0;
+    QTest::newRow("above 10000: default") << QByteArray("10001") << int(KvDefaultMaxRepetitions);
+    QTest::newRow("negative: default") << QByteArray("-5") << int(KvDefaultMaxRepetitions);
+    QTest::newRow("text: default") << QByteArray("many") << int(KvDefaultMaxRepetitions);
+    QTest::newRow("very long number: default") << QByteArray("99999999999999999999") << int(KvDefaultMaxRepetitions);
+}
+
+void TestLaunch::walkSettingFromRegistry()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, repetitions);
+    const QString file = m_dir->path() + "/registry.ini";
+    QByteArray registry("[SOFTWARE\\Korvane\\Modules\\QSX-5100-XT]\nReadCommunity=site-r\n");
+    if (!value.isEmpty())
+        registry += "MaxRepetitions=" + value + "\n";
+    WriteFile(file, registry);
+    qputenv(KvRegistry::FileVariable, file.toLocal8Bit());
+    KvConnectionSettings settings;
+    ApplyWalkSetting(settings);
+    qunsetenv(KvRegistry::FileVariable);
+    QCOMPARE(settings.maxRepetitions, repetitions);
 }
 
 void TestLaunch::defaultCommunitiesFromRegistry_data()

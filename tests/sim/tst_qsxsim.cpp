@@ -84,6 +84,7 @@ private slots:
     void communitiesAndUsersFromConfig();
     void liveLinksKeepPanelAndIfTableInStep();
     void benchTable();
+    void slowAndLossyLink();
     void absentCellHasNoInstance();
     void indexKinds();
     void fixedEngineId();
@@ -487,6 +488,9 @@ void TestQsxSim::badOptions_data()
                                          << "/dev/urandom: the file is not a regular file";
     QTest::newRow("config from a device") << QStringList{"--config", "/dev/zero"}
                                           << "/dev/zero: the configuration file is not a regular file";
+    QTest::newRow("delay out of range") << QStringList{"--delay", "60001"} << "--delay needs milliseconds";
+    QTest::newRow("loss above 100") << QStringList{"--loss", "101"} << "--loss needs a percentage";
+    QTest::newRow("bulk-max not a number") << QStringList{"--bulk-max", "many"} << "--bulk-max needs a binding count";
     QTest::newRow("state in a missing directory") << QStringList{"--state", "/nonexistent/qsx/switch.state"}
                                                   << "/nonexistent/qsx/switch.state: the state file cannot be written";
 }
@@ -506,7 +510,8 @@ void TestQsxSim::helpListsEveryOption()
     QCOMPARE(result.exitCode, 0);
     for (const char *option : {"--port", "--data", "--state", "--read-community", "--write-community", "--user",
                                "--no-default-users", "--config", "--engine-id", "--live-links", "--live-interval",
-                               "--seed", "--bench-table", "--help"})
+                               "--seed", "--bench-table", "--delay", "--loss", "--bulk-max", "--bulk-error",
+                               "--help"})
         QVERIFY2(result.output.contains(QLatin1String(option) + QLatin1Char(' ')), option);
     QVERIFY(result.output.contains(QStringLiteral("simpriv")));
 }
@@ -675,6 +680,22 @@ void TestQsxSim::benchTable()
     QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c("kelvoss"), {"1.3.6.1.4.1.32473.99.1.1.5.7", "i", "2"}).exitCode,
              0);
     QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::slowAndLossyLink()
+{
+    // --delay: an answer 400 ms late misses a 200 ms time-out, not a 2 s one.
+    const QStringList sysName{QStringLiteral("1.3.6.1.2.1.1.5.0")};
+    QsxSim slow;
+    QVERIFY2(slow.start({"--delay", "400"}), qPrintable(slow.lastError()));
+    QVERIFY(slow.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-t", "0.2", "-r", "0"}, sysName).exitCode != 0);
+    QCOMPARE(slow.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-t", "2", "-r", "0"}, sysName).exitCode, 0);
+    QCOMPARE(slow.stop(), 0);
+    // --loss 100: no request is answered, whatever the retries.
+    QsxSim lost;
+    QVERIFY2(lost.start({"--loss", "100"}), qPrintable(lost.lastError()));
+    QVERIFY(lost.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-t", "0.2", "-r", "2"}, sysName).exitCode != 0);
+    QCOMPARE(lost.stop(), 0);
 }
 
 void TestQsxSim::absentCellHasNoInstance()

@@ -4,6 +4,7 @@
 // around a write, formulas, and destruction with an answer outstanding.
 
 #include "common/KvTestPaths.h"
+#include "common/KvTestWalks.h"
 #include "common/QsxSim.h"
 #include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPRequest.h"
@@ -18,61 +19,8 @@
 
 namespace {
 
-// Two small tables: three rows under 32473.98.1.1, and five under
-// 1.3.111.99.2.1, the end of the simulated MIB.
-const char *const TestData =
-    "table  1.3.6.1.4.1.32473.98.1.1 index=integer\n"
-    "column 1.3.6.1.4.1.32473.98.1.1.1 integer ro index=1\n"
-    "column 1.3.6.1.4.1.32473.98.1.1.2 displaystring ro\n"
-    "column 1.3.6.1.4.1.32473.98.1.1.3 integer ro\n"
-    "column 1.3.6.1.4.1.32473.98.1.1.4 counter32 ro\n"
-    "row 1.3.6.1.4.1.32473.98.1.1 1 \"one\" 10 100\n"
-    "row 1.3.6.1.4.1.32473.98.1.1 2 \"two\" 20 200\n"
-    "row 1.3.6.1.4.1.32473.98.1.1 3 \"three\" 30 300\n"
-    "table  1.3.111.99.2.1 index=integer\n"
-    "column 1.3.111.99.2.1.1 integer ro index=1\n"
-    "column 1.3.111.99.2.1.2 integer ro\n"
-    "row 1.3.111.99.2.1 1 11\n"
-    "row 1.3.111.99.2.1 2 12\n"
-    "row 1.3.111.99.2.1 3 13\n"
-    "row 1.3.111.99.2.1 4 14\n"
-    "row 1.3.111.99.2.1 5 15\n";
-
 const char *const Entry = "1.3.6.1.4.1.32473.98.1.1";
-const char *const LongEntry = "1.3.111.99.2.1";   // the last table of the MIB
-
-enum Credentials { V1, V2c, V3Md5Des, V3ShaAes };
-
-void applyCredentials(KvSNMPRequest &r, int credentials)
-{
-    KvSNMPSecurity &s = r.security;
-    s.readCommunity = "tarnup";
-    s.writeCommunity = "kelvoss";
-    switch (credentials) {
-    case V1:
-        s.version = KvSNMPVersion::V1;
-        break;
-    case V2c:
-        s.version = KvSNMPVersion::V2c;
-        break;
-    default:
-        s.version = KvSNMPVersion::V3;
-        s.securityModel = 3;
-        s.securityLevel = KvSecurityLevel::AuthPriv;
-        s.authPassword = "qsxsim-auth";
-        s.privPassword = "qsxsim-priv";
-        if (credentials == V3Md5Des) {
-            s.securityName = "simmd5";
-            s.authProtocol = KvAuthProtocol::HmacMD5;
-            s.privProtocol = KvPrivProtocol::DES;
-        } else {
-            s.securityName = "simpriv";
-            s.authProtocol = KvAuthProtocol::HmacSHA;
-            s.privProtocol = KvPrivProtocol::AES128;
-        }
-        break;
-    }
-}
+const char *const LongEntry = "1.3.6.1.4.1.32473.98.2.1";   // the last table of the test tables
 
 // Rows of a walk: an index row and columns c of the three-row table (c below
 // 100) or c - 100 of the five-row one.
@@ -88,69 +36,6 @@ KvSNMPVarList tableList(const std::vector<int> &columns)
         list.AppendRow(oid, "Column", c == 2 ? 76 : c == 4 ? 65 : 2, KvAccess::readonly);
     }
     return list;
-}
-
-struct WalkResult
-{
-    int exchanges = 0;
-    bool ok = true;
-    std::vector<std::vector<std::string>> rows;     // values of every row read
-    std::vector<KvSNMPError> errors;                // hooked (sync) or completed (async)
-};
-
-std::vector<std::string> values(const KvSNMPVarList &list)
-{
-    std::vector<std::string> v;
-    for (int i = 0; i < list.Count(); ++i)
-        v.push_back(list.Row(i).value);
-    return v;
-}
-
-WalkResult walkSync(KvSNMPRequest &request)
-{
-    WalkResult result;
-    request.errorHook = [&](const KvSNMPError &e) { result.errors.push_back(e); };
-    bool more = true;
-    bool first = true;
-    while (more && result.exchanges < 50) {
-        ++result.exchanges;
-        result.ok = request.ReadStep(first, more);
-        first = false;
-        if (more)
-            result.rows.push_back(values(request.variables));
-    }
-    return result;
-}
-
-WalkResult walkAsync(KvSNMPRequest &request)
-{
-    WalkResult result;
-    bool done = false;
-    request.errorHook = [&](const KvSNMPError &e) {
-        result.errors.push_back(e);
-        done = true;
-    };
-    KvSNMPCompletion step = [&](void *, const KvSNMPError &e, KvSNMPVarList &list) {
-        if (e.code != 0 || e.finished) {
-            if (e.code != 0)
-                result.errors.push_back(e);
-            result.ok = e.code == 0;
-            done = true;
-            return;
-        }
-        result.rows.push_back(values(list));
-        ++result.exchanges;
-        if (!request.StartReadStep(false, step, nullptr))
-            done = true;
-    };
-    ++result.exchanges;
-    if (!request.StartReadStep(true, step, nullptr))
-        return result;
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return result;
 }
 
 class RowValues : public KvValueProvider
@@ -204,7 +89,7 @@ void TestRequest::initTestCase()
     const QString data = m_dir.filePath(QStringLiteral("98-engine-test.sim"));
     QFile file(data);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(TestData);
+    file.write(EngineTestTables);
     file.close();
     QVERIFY2(m_sim.start({QStringLiteral("--data"), KvTestPaths::sourceDir() + QStringLiteral("/sim/data"),
                           QStringLiteral("--data"), data}),

@@ -1,0 +1,91 @@
+#include "SimLink.h"
+
+#include <net-snmp/net-snmp-config.h>
+#include <net-snmp/net-snmp-includes.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Link
+{
+    int (*recv)(netsnmp_transport *, void *, int, void **, int *) = nullptr;
+    int (*send)(netsnmp_transport *, const void *, int, void **, int *) = nullptr;
+    unsigned delayMs = 0;
+    unsigned lossPercent = 0;
+    std::mt19937 random;
+};
+
+Link g_link;
+
+// An answer waiting for its time.
+struct Delayed
+{
+    netsnmp_transport *transport;
+    std::vector<char> packet;
+    std::vector<char> address;  // the transport's opaque peer address
+};
+
+void sendDelayed(unsigned int, void *data)
+{
+    auto *delayed = static_cast<Delayed *>(data);
+    void *opaque = nullptr;
+    int length = int(delayed->address.size());
+    if (length > 0) {
+        opaque = std::malloc(delayed->address.size());
+        std::memcpy(opaque, delayed->address.data(), delayed->address.size());
+    }
+    g_link.send(delayed->transport, delayed->packet.data(), int(delayed->packet.size()), &opaque, &length);
+    std::free(opaque);
+    delete delayed;
+}
+
+int linkSend(netsnmp_transport *t, const void *buf, int size, void **opaque, int *olength)
+{
+    if (g_link.delayMs == 0 || size <= 0)
+        return g_link.send(t, buf, size, opaque, olength);
+    auto *delayed = new Delayed{t, std::vector<char>(static_cast<const char *>(buf),
+                                                     static_cast<const char *>(buf) + size), {}};
+    if (opaque && *opaque && olength && *olength > 0)
+        delayed->address.assign(static_cast<const char *>(*opaque), static_cast<const char *>(*opaque) + *olength);
+    const timeval wait{long(g_link.delayMs / 1000), long(g_link.delayMs % 1000) * 1000};
+    if (!snmp_alarm_register_hr(wait, 0, sendDelayed, delayed)) {
+        delete delayed;
+        return g_link.send(t, buf, size, opaque, olength);
+    }
+    return size;
+}
+
+int linkRecv(netsnmp_transport *t, void *buf, int size, void **opaque, int *olength)
+{
+    const int length = g_link.recv(t, buf, size, opaque, olength);
+    if (length <= 0 || g_link.lossPercent == 0)
+        return length;
+    if (std::uniform_int_distribution<unsigned>(0, 99)(g_link.random) >= g_link.lossPercent)
+        return length;
+    // Lost on the way: the agent never sees it.
+    if (opaque) {
+        SNMP_FREE(*opaque);
+    }
+    if (olength)
+        *olength = 0;
+    return -1;
+}
+
+} // namespace
+
+void simSlowLink(netsnmp_transport *transport, unsigned delayMs, unsigned lossPercent, unsigned seed)
+{
+    if (!transport || (delayMs == 0 && lossPercent == 0))
+        return;
+    g_link.recv = transport->f_recv;
+    g_link.send = transport->f_send;
+    g_link.delayMs = delayMs;
+    g_link.lossPercent = lossPercent;
+    g_link.random.seed(seed);
+    transport->f_recv = linkRecv;
+    transport->f_send = linkSend;
+}
