@@ -13,32 +13,9 @@ for program in "$qsxctl" "$sim"; do
   [ -x "$program" ] || { echo "views: $program is not built" >&2; exit 1; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/qsx-views.XXXXXX")
-sim_pid=""
-cleanup() {
-  if [ -n "$sim_pid" ] && kill -0 "$sim_pid" 2>/dev/null; then
-    kill -TERM "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-"$sim" --port 0 >"$work/sim.out" 2>"$work/sim.err" &
-sim_pid=$!
-port=""
-for _ in $(seq 1 100); do
-  port=$(sed -n 's/^qsx-sim listening on udp:127\.0\.0\.1:\([0-9][0-9]*\)$/\1/p' "$work/sim.out")
-  [ -n "$port" ] && break
-  kill -0 "$sim_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$port" ]; then
-  echo "views: the simulator did not start:" >&2
-  cat "$work/sim.err" >&2
-  exit 1
-fi
+# shellcheck source=scripts/lib/start-sim.sh
+. scripts/lib/start-sim.sh
+start_sim views "$sim"
 
 "$qsxctl" views >"$work/views"
 total=0
