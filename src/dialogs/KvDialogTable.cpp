@@ -1,6 +1,9 @@
 #include "dialogs/KvDialogTable.h"
 
 #include "dialogs/KvDialogHost.h"
+#include "dialogs/acl/TCPUEthernetInformationForm.h"
+#include "dialogs/acl/TEthernetInformationRuleForm.h"
+#include "dialogs/acl/TEthernetMaskInformationForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -15,11 +18,22 @@ void openAbout(KvDialogHost &host, const std::string &)
     host.OpenDialog(std::make_unique<TAboutForm>(host.DialogOwner()), QString());
 }
 
+// The usual opener: the dialog under the host's window, captioned with the
+// menu's title.
+template <class Form>
+void open(KvDialogHost &host, const std::string &title)
+{
+    host.OpenDialog(std::make_unique<Form>(host.DialogOwner()), QString::fromStdString(title));
+}
+
 // Listed here, not registered by static objects in the dialogs' units: the
 // linker drops units of a static library that nothing refers to.
 // Keep the list sorted by form class.
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
+    {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
+    {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
+    {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
 };
 
 } // namespace

@@ -133,12 +133,25 @@ void KvFeatureDialog::ShowRowCount(QLabel *counter, KvSNMPRequest2Edits &binding
 
 bool KvFeatureDialog::IsListed(const KvSNMPRequest2Edits &binding, int column, const std::string &text)
 {
+    return IsListed(binding, {{column, text}});
+}
+
+bool KvFeatureDialog::IsListed(const KvSNMPRequest2Edits &binding,
+                               const std::vector<std::pair<int, std::string>> &cells)
+{
     const KvSNMPListModel *model = binding.ListModel();
-    if (!model || column < 0 || column >= model->columnCount())
+    if (!model)
         return false;
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->Cell(row, column) == text)
+    for (const auto &[column, text] : cells)
+        if (column < 0 || column >= model->columnCount())
+            return false;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const bool all = std::all_of(cells.begin(), cells.end(), [&](const auto &cell) {
+            return model->Cell(row, cell.first) == cell.second;
+        });
+        if (all)
             return true;
+    }
     return false;
 }
 

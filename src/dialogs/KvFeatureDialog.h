@@ -69,6 +69,9 @@ public:
     void ShowRowCount(QLabel *counter, KvSNMPRequest2Edits &binding);
     // Whether a listed row has the text in the column (of the list's layout).
     static bool IsListed(const KvSNMPRequest2Edits &binding, int column, const std::string &text);
+    // Whether one listed row has all the texts in their columns.
+    static bool IsListed(const KvSNMPRequest2Edits &binding,
+                         const std::vector<std::pair<int, std::string>> &cells);
 
     // Stops every binding and tells whether all of them are idle now.
     bool StopBindings();

@@ -24,6 +24,9 @@ public:
     static QSize ScaledSize(const QSize &size, int dotsPerInch);
 
 protected:
+    // Dialogs of a family built on this form that keep their size on any
+    // screen turn the growth off.
+    void SetScaledOnShow(bool scaled) { m_scaled = !scaled; }
     void showEvent(QShowEvent *event) override;
 
 private:

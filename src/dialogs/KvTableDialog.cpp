@@ -1,0 +1,375 @@
+#include "dialogs/KvTableDialog.h"
+
+#include "binding/KvSNMPListModel.h"
+#include "panel/StackingPortUitFormUnit.h"
+#include "platform/KvPlatform.h"
+#include "snmp/KvRequestSteps.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The model the port views show: one unit of 26 ports out of 64 bits.
+constexpr const char *PortModel = "QSX-6120";
+constexpr int PortBits = 64;
+constexpr int PortsPerRow = 12;
+// How long a write of the asynchronous dialogs may take before the dialog
+// stops waiting for it (the request's own timeouts end it well before).
+constexpr int WriteWaitMs = 120000;
+
+QString trimmedLabel(const char *label)
+{
+    return QString::fromUtf8(label ? label : "").trimmed();
+}
+
+} // namespace
+
+KvTableDialog::KvTableDialog(QWidget *owner, const KvTableLayout &layout)
+    : TBasicForm(owner)
+    , m_layout(layout)
+    , m_binding(AddBinding(layout.rows, MVT_UMV, layout.indexCount))
+{
+    SetScaledOnShow(layout.scaledOnShow);
+    m_binding.asynchronous = layout.asynchronous ? 1 : 0;
+    m_binding.request.errorHook = [this](const KvSNMPError &error) { m_lastError = error.text; };
+    BuildLayout();
+}
+
+void KvTableDialog::BuildLayout()
+{
+    auto *outer = new QHBoxLayout(Content());
+    auto *left = new QVBoxLayout;
+    outer->addLayout(left, 1);
+
+    m_list = new QTreeView(Content());
+    m_list->setObjectName(QStringLiteral("ListView"));
+    m_list->setMinimumHeight(150);
+    left->addWidget(m_list, 1);
+
+    m_fieldGrid = new QGridLayout;
+    m_fieldGrid->setHorizontalSpacing(6);
+    m_fieldGrid->setVerticalSpacing(4);
+    left->addLayout(m_fieldGrid);
+    const int perLine = std::max(1, m_layout.fieldColumns);
+    int at = 0;
+    for (const KvTableField &field : m_layout.fields) {
+        const int line = at / perLine;
+        const int column = (at % perLine) * 3;
+        ++at;
+        if (field.include) {
+            auto *box = new QCheckBox(Content());
+            box->setObjectName(QString::fromUtf8(field.include));
+            m_fieldGrid->addWidget(box, line, column);
+            m_includes[field.column] = box;
+        }
+        const char *caption = field.caption ? field.caption : m_layout.rows[field.column].label;
+        auto *label = new QLabel(trimmedLabel(caption), Content());
+        m_fieldGrid->addWidget(label, line, column + 1);
+        QWidget *control = nullptr;
+        if (field.constraint) {
+            auto *edit = new QLineEdit(Content());
+            control = edit;
+        } else {
+            control = new QComboBox(Content());
+        }
+        control->setObjectName(QString::fromUtf8(field.control));
+        control->setMinimumWidth(100);
+        label->setBuddy(control);
+        m_fieldGrid->addWidget(control, line, column + 2);
+        m_controls[field.column] = control;
+    }
+    for (int k = 0; k < perLine; ++k)
+        m_fieldGrid->setColumnStretch(k * 3 + 2, 1);
+
+    if (m_layout.portColumn >= 0) {
+        auto *panel = new QWidget(Content());
+        panel->setObjectName(QStringLiteral("StackingPortPanel"));
+        left->addWidget(panel);
+        BuildPortView(panel);
+    }
+
+    auto *buttons = new QVBoxLayout;
+    outer->addLayout(buttons);
+    const std::pair<const char *, const char *> captions[] = {
+        {m_layout.buttons.refresh, "Refresh"},   {m_layout.buttons.add, "Add"},
+        {m_layout.buttons.edit, "Edit"},         {m_layout.buttons.del, "Delete"},
+        {m_layout.buttons.checkAll, "Check All"}, {m_layout.buttons.clearChecks, "Clear Checks"},
+        {m_layout.buttons.stop, "Stop"},         {m_layout.buttons.close, "Close"},
+    };
+    for (const auto &[name, caption] : captions) {
+        if (!name)
+            continue;
+        auto *button = new QPushButton(QString::fromUtf8(caption), Content());
+        button->setObjectName(QString::fromUtf8(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+        m_buttons[name] = button;
+    }
+    if (m_layout.counter) {
+        m_counter = new QLabel(Content());
+        m_counter->setObjectName(QString::fromUtf8(m_layout.counter));
+        m_counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_counter->setAlignment(Qt::AlignCenter);
+        buttons->addSpacing(8);
+        buttons->addWidget(m_counter);
+    }
+    buttons->addStretch(1);
+
+    auto connectButton = [this](const char *name, auto action) {
+        if (QPushButton *button = Button(name))
+            connect(button, &QPushButton::clicked, this, action);
+    };
+    connectButton(m_layout.buttons.refresh, [this] { Refresh(); });
+    connectButton(m_layout.buttons.add, [this] { Add(); });
+    connectButton(m_layout.buttons.edit, [this] { EditRow(); });
+    connectButton(m_layout.buttons.del, [this] { Delete(); });
+    connectButton(m_layout.buttons.checkAll, [this] { SetIncludeBoxes(true); });
+    connectButton(m_layout.buttons.clearChecks, [this] { SetIncludeBoxes(false); });
+    connectButton(m_layout.buttons.stop, [this] { Stop(); });
+    connectButton(m_layout.buttons.close, [this] { close(); });
+}
+
+void KvTableDialog::BuildPortView(QWidget *panel)
+{
+    m_ports = m_layout.stackingPorts ? new TStackingPortUitForm(panel) : new TPortUitForm(panel);
+    auto *fill = new QVBoxLayout(panel);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(m_ports);
+    m_ports->AddUnit(QStringLiteral("Unit1"), 1, PortBits, PortsPerRow);
+    m_ports->ShowUnit(QStringLiteral("1"), QString::fromUtf8(PortModel), 1, ModelPortCount(QString::fromUtf8(PortModel)));
+    panel->setMinimumHeight(120);
+}
+
+void KvTableDialog::Open()
+{
+    m_binding.AttachListView(m_list, false);
+    for (const KvTableField &field : m_layout.fields) {
+        QWidget *control = m_controls.at(field.column);
+        if (field.constraint)
+            m_binding.BindEdits(field.column, field.constraint, {static_cast<QLineEdit *>(control)});
+        else
+            m_binding.BindDropDownList(field.column, static_cast<QComboBox *>(control));
+        if (field.include)
+            SetIncludeBox(m_binding, field.column, m_includes.at(field.column));
+    }
+    if (m_ports)
+        BindPortGrid(m_binding, m_layout.portColumn, m_ports);
+    if (m_counter)
+        ShowRowCount(m_counter, m_binding);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChanged(); });
+    ClearEditor();
+    SetDefaults();
+    SetRowSelected(false);
+    Read();
+}
+
+QWidget *KvTableDialog::Control(int column) const
+{
+    const auto it = m_controls.find(column);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QLineEdit *KvTableDialog::Edit(int column) const
+{
+    return qobject_cast<QLineEdit *>(Control(column));
+}
+
+QComboBox *KvTableDialog::List(int column) const
+{
+    return qobject_cast<QComboBox *>(Control(column));
+}
+
+QCheckBox *KvTableDialog::Include(int column) const
+{
+    const auto it = m_includes.find(column);
+    return it == m_includes.end() ? nullptr : it->second;
+}
+
+QPushButton *KvTableDialog::Button(const char *name) const
+{
+    if (!name)
+        return nullptr;
+    const auto it = m_buttons.find(name);
+    return it == m_buttons.end() ? nullptr : it->second;
+}
+
+std::string KvTableDialog::Text(int column) const
+{
+    if (const QLineEdit *edit = Edit(column))
+        return edit->text().toStdString();
+    if (const QComboBox *list = List(column))
+        return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString();
+    return {};
+}
+
+int KvTableDialog::Position(int column) const
+{
+    const QComboBox *list = List(column);
+    return list ? list->currentIndex() : -1;
+}
+
+void KvTableDialog::SetPosition(int column, int position)
+{
+    if (QComboBox *list = List(column))
+        list->setCurrentIndex(position < list->count() ? position : -1);
+}
+
+bool KvTableDialog::Included(int column) const
+{
+    const QCheckBox *box = Include(column);
+    return box && box->isChecked();
+}
+
+bool KvTableDialog::RowStatusOn(const char *text) const
+{
+    return Text(m_layout.rowStatusColumn) == text;
+}
+
+void KvTableDialog::SetRowStatus(const char *text)
+{
+    if (QComboBox *list = List(m_layout.rowStatusColumn))
+        list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
+}
+
+void KvTableDialog::Refresh()
+{
+    if (!m_ready || m_binding.busy)
+        return void(Refuse(m_layout.notComplete));
+    Read();
+    ResetEditor();
+}
+
+void KvTableDialog::Read()
+{
+    try {
+        m_binding.Get();
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+}
+
+void KvTableDialog::Stop()
+{
+    m_binding.request.alive = false;
+    m_stopped = true;
+    m_ready = true;
+}
+
+void KvTableDialog::ResetEditor()
+{
+    ClearEditor();
+    SetRowSelected(false);
+}
+
+void KvTableDialog::ClearEditor()
+{
+    for (const auto &[column, control] : m_controls)
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->clear();
+}
+
+void KvTableDialog::SelectionChanged()
+{
+    const KvSNMPListModel *model = m_binding.ListModel();
+    const bool selected = model && model->SelectedRow() >= 0;
+    if (selected)
+        SetRowSelected(true);
+    else if (m_rowSelected)
+        ResetEditor();
+}
+
+void KvTableDialog::SetRowSelected(bool selected)
+{
+    m_rowSelected = selected;
+    if (QPushButton *add = Button(m_layout.buttons.add))
+        add->setEnabled(!selected);
+    for (const char *name : {m_layout.buttons.edit, m_layout.buttons.del})
+        if (QPushButton *button = Button(name))
+            button->setEnabled(selected);
+    for (int column = 0; column < m_layout.indexCount; ++column)
+        if (QWidget *control = Control(column))
+            control->setEnabled(!selected);
+    if (!selected && m_list->selectionModel())
+        m_list->selectionModel()->clearSelection();
+    EditorStateChanged();
+}
+
+bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure)
+{
+    if (!m_ready || m_binding.busy)
+        return Refuse(m_layout.notComplete);
+    bool ok = false;
+    {
+        KvColumnExclusion exclusion(m_binding.request.variables);
+        if (!select(exclusion))
+            return false;
+        m_lastError.clear();
+        try {
+            ok = SendWrite();
+        } catch (const std::exception &e) {
+            m_lastError = e.what();
+        }
+    }
+    if (!ok && !m_lastError.empty())
+        StatusPanel()->setText(QString::fromStdString(m_lastError));
+    if (ok || rereadAfterFailure) {
+        const QString status = StatusPanel()->text();
+        Refresh();
+        if (!ok)
+            StatusPanel()->setText(status);
+    } else {
+        ResetEditor();
+    }
+    return ok;
+}
+
+bool KvTableDialog::SendWrite()
+{
+    if (m_binding.asynchronous == 0)
+        return m_binding.Set(false, true);
+    // The write goes out and the dialog waits, live, for its answer (or a
+    // Stop), so that the list is read again only once the row is written.
+    bool answered = false;
+    KvSNMPError result;
+    m_binding.onSetDone = [&](KvSNMPRequest2Controls &sender, const KvSNMPError &error) {
+        answered = true;
+        result = error;
+        if (error.code != 0)
+            KvMessageBox(error.text, this);
+        else
+            sender.ShowStatus(error.text);
+    };
+    m_ready = false;
+    m_stopped = false;
+    bool sent = false;
+    try {
+        sent = m_binding.Set(false, true);
+        if (sent)
+            KvWaitUntil([&] { return answered || m_stopped; }, WriteWaitMs);
+    } catch (...) {
+        m_binding.onSetDone = nullptr;
+        m_ready = true;
+        throw;
+    }
+    m_binding.onSetDone = nullptr;
+    m_ready = true;
+    if (answered && result.code != 0)
+        m_lastError = result.text;
+    return sent && answered && result.code == 0;
+}
+
+void KvTableDialog::KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const
+{
+    exclusion.ExcludeUnless([this](int row) { return row < m_layout.indexCount || row == m_layout.rowStatusColumn; });
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "dialogs/TBasicFormUnit.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+
+class KvColumnExclusion;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+class TPortUitForm;
+
+// One field of a table dialog: the column it shows, its control and, where
+// the dialog has them, the include box in front of it.
+struct KvTableField
+{
+    int column;
+    const char *control;               // object name of the edit or drop-down list
+    const char *constraint = nullptr;  // an edit's input constraint; none: a drop-down list
+    const char *include = nullptr;     // object name of the include box
+    const char *caption = nullptr;     // text beside it; none: the column's label
+};
+
+// Object names of a dialog's buttons; a null name: the dialog has no such button.
+struct KvTableButtons
+{
+    const char *refresh = nullptr;
+    const char *add = nullptr;
+    const char *edit = nullptr;
+    const char *del = nullptr;
+    const char *checkAll = nullptr;
+    const char *clearChecks = nullptr;
+    const char *stop = nullptr;
+    const char *close = nullptr;
+};
+
+// What a table dialog shows, as data.
+struct KvTableLayout
+{
+    const KvSNMPVarDesc *rows = nullptr;   // the table's descriptor rows
+    int indexCount = 1;
+    std::span<const KvTableField> fields;
+    KvTableButtons buttons;
+    int rowStatusColumn = -1;
+    int portColumn = -1;                    // the port bitmap, -1: no port view
+    bool stackingPorts = false;             // a port view that switches all boxes at once
+    const char *counter = nullptr;          // object name of the row counter
+    int fieldColumns = 2;                   // fields per line
+    bool asynchronous = true;               // reads and writes keep the window live
+    bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
+    const char *notComplete = KvFeatureDialog::ReadRunningText;
+};
+
+// The base of the dialogs that edit one device table (the access-control
+// profiles and rules, and every dialog of the same shape): the table's list
+// on top, one field per column below it (with include boxes
+// where given), the port view, the buttons on the right and the two editor
+// states. No row selected: Add enabled, Edit and Delete disabled, the index
+// fields editable. A row selected (a click in the list): its values in the
+// fields, Add disabled, Edit and Delete enabled, the index fields locked.
+class KvTableDialog : public TBasicForm
+{
+    Q_OBJECT
+
+public:
+    KvTableDialog(QWidget *owner, const KvTableLayout &layout);
+
+    KvSNMPRequest2Edits &Binding() const { return m_binding; }
+    const KvTableLayout &Layout() const { return m_layout; }
+    QTreeView *ListView() const { return m_list; }
+    QLabel *Counter() const { return m_counter; }
+    TPortUitForm *Ports() const { return m_ports; }
+
+    // The control of a column (null when the dialog shows none).
+    QWidget *Control(int column) const;
+    QLineEdit *Edit(int column) const;
+    QComboBox *List(int column) const;
+    QCheckBox *Include(int column) const;
+    QPushButton *Button(const char *name) const;
+    // Text of a column's control: an edit's text, a list's selected item.
+    std::string Text(int column) const;
+    // Selected position of a column's drop-down list (-1: none).
+    int Position(int column) const;
+    void SetPosition(int column, int position);
+    bool Included(int column) const;
+
+    // Reads the table into the list and resets the editor.
+    virtual void Refresh();
+    // Reads the table into the list.
+    void Read();
+    virtual void Add() = 0;
+    virtual void Delete() = 0;
+    virtual void EditRow() {}
+    // Stops the running request and marks the dialog ready.
+    void Stop();
+
+    // No row selected, fields cleared.
+    void ResetEditor();
+    bool RowSelected() const { return m_rowSelected; }
+    // True while no write of the dialog is waiting for its answer.
+    bool Ready() const { return m_ready; }
+
+protected:
+    // Empties every edit (the rule dialogs clear more).
+    virtual void ClearEditor();
+    // The drop-down defaults of the opening.
+    virtual void SetDefaults() {}
+    // After every change of the editor state (enabling that depends on it).
+    virtual void EditorStateChanged() {}
+
+    // Builds the widgets, binds them and reads the table; the derived
+    // dialog calls it once its own controls are in place.
+    void Open();
+    // The grid the fields are in, for dialogs that add controls of their own.
+    QGridLayout *FieldGrid() const { return m_fieldGrid; }
+
+    // One write of the row from the controls: select() leaves columns out
+    // (false: refused, nothing is sent); the access codes are back on every
+    // path; then the table is read again (after a failure only when
+    // rereadAfterFailure) and the editor reset. True when the write succeeded.
+    bool WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure = true);
+    // Leaves out every column but the indexes and the row status.
+    void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
+    // The row status list on createAndGo or destroy.
+    bool RowStatusOn(const char *text) const;
+    void SetRowStatus(const char *text);
+
+private:
+    void BuildLayout();
+    void BuildPortView(QWidget *panel);
+    void SelectionChanged();
+    void SetRowSelected(bool selected);
+    bool SendWrite();
+
+    KvTableLayout m_layout;
+    KvSNMPRequest2Edits &m_binding;
+    QTreeView *m_list = nullptr;
+    QLabel *m_counter = nullptr;
+    TPortUitForm *m_ports = nullptr;
+    QGridLayout *m_fieldGrid = nullptr;
+    std::map<int, QWidget *> m_controls;
+    std::map<int, QCheckBox *> m_includes;
+    std::map<std::string, QPushButton *> m_buttons;
+    bool m_rowSelected = false;
+    bool m_ready = true;
+    bool m_stopped = false;
+    std::string m_lastError;
+};
