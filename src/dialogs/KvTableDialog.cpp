@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -92,18 +93,29 @@ void KvTableDialog::BuildLayout()
     for (int k = 0; k < perLine; ++k)
         m_fieldGrid->setColumnStretch(k * 3 + 2, 1);
 
-    if (m_layout.portColumn >= 0) {
+    if (!m_layout.portPages.empty()) {
+        auto *pages = new QTabWidget(Content());
+        pages->setObjectName(QStringLiteral("PortPageControl"));
+        left->addWidget(pages);
+        for (const KvTablePortPage &page : m_layout.portPages) {
+            auto *panel = new QWidget(pages);
+            pages->addTab(panel, QString::fromUtf8(page.caption));
+            m_portViews.push_back(BuildPortView(panel));
+            m_portColumns.push_back(page.column);
+        }
+    } else if (m_layout.portColumn >= 0) {
         auto *panel = new QWidget(Content());
         panel->setObjectName(QStringLiteral("StackingPortPanel"));
         left->addWidget(panel);
-        BuildPortView(panel);
+        m_portViews.push_back(BuildPortView(panel));
+        m_portColumns.push_back(m_layout.portColumn);
     }
 
     auto *buttons = new QVBoxLayout;
     outer->addLayout(buttons);
     const std::pair<const char *, const char *> captions[] = {
         {m_layout.buttons.refresh, "Refresh"},   {m_layout.buttons.add, "Add"},
-        {m_layout.buttons.edit, "Edit"},         {m_layout.buttons.del, "Delete"},
+        {m_layout.buttons.edit, m_layout.buttons.editCaption},         {m_layout.buttons.del, "Delete"},
         {m_layout.buttons.checkAll, "Check All"}, {m_layout.buttons.clearChecks, "Clear Checks"},
         {m_layout.buttons.stop, "Stop"},         {m_layout.buttons.close, "Close"},
     };
@@ -140,15 +152,24 @@ void KvTableDialog::BuildLayout()
     connectButton(m_layout.buttons.close, [this] { close(); });
 }
 
-void KvTableDialog::BuildPortView(QWidget *panel)
+TPortUitForm *KvTableDialog::BuildPortView(QWidget *panel)
 {
-    m_ports = m_layout.stackingPorts ? new TStackingPortUitForm(panel) : new TPortUitForm(panel);
+    TPortUitForm *ports = m_layout.stackingPorts ? new TStackingPortUitForm(panel) : new TPortUitForm(panel);
     auto *fill = new QVBoxLayout(panel);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(m_ports);
-    m_ports->AddUnit(QStringLiteral("Unit1"), 1, PortBits, PortsPerRow);
-    m_ports->ShowUnit(QStringLiteral("1"), QString::fromUtf8(PortModel), 1, ModelPortCount(QString::fromUtf8(PortModel)));
+    fill->addWidget(ports);
+    ports->AddUnit(QStringLiteral("Unit1"), 1, PortBits, PortsPerRow);
+    ports->ShowUnit(QStringLiteral("1"), QString::fromUtf8(PortModel), 1, ModelPortCount(QString::fromUtf8(PortModel)));
     panel->setMinimumHeight(120);
+    return ports;
+}
+
+TPortUitForm *KvTableDialog::PortsOf(int column) const
+{
+    for (size_t k = 0; k < m_portColumns.size(); ++k)
+        if (m_portColumns[k] == column)
+            return m_portViews[k];
+    return nullptr;
 }
 
 void KvTableDialog::Open()
@@ -163,8 +184,8 @@ void KvTableDialog::Open()
         if (field.include)
             SetIncludeBox(m_binding, field.column, m_includes.at(field.column));
     }
-    if (m_ports)
-        BindPortGrid(m_binding, m_layout.portColumn, m_ports);
+    for (size_t k = 0; k < m_portViews.size(); ++k)
+        BindPortGrid(m_binding, m_portColumns[k], m_portViews[k]);
     if (m_counter)
         ShowRowCount(m_counter, m_binding);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { SelectionChanged(); });

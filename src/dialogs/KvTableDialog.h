@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 class KvColumnExclusion;
 class QComboBox;
@@ -39,6 +40,14 @@ struct KvTableButtons
     const char *clearChecks = nullptr;
     const char *stop = nullptr;
     const char *close = nullptr;
+    const char *editCaption = "Edit";   // the edit button's caption ("Set" in some dialogs)
+};
+
+// A port view on its own page, for dialogs that show several port lists.
+struct KvTablePortPage
+{
+    int column;            // the port bitmap column
+    const char *caption;   // the page's caption
 };
 
 // What a table dialog shows, as data.
@@ -50,6 +59,7 @@ struct KvTableLayout
     KvTableButtons buttons;
     int rowStatusColumn = -1;
     int portColumn = -1;                    // the port bitmap, -1: no port view
+    std::span<const KvTablePortPage> portPages;  // several port views, one per page (instead)
     bool stackingPorts = false;             // a port view that switches all boxes at once
     const char *counter = nullptr;          // object name of the row counter
     int fieldColumns = 2;                   // fields per line
@@ -76,7 +86,11 @@ public:
     const KvTableLayout &Layout() const { return m_layout; }
     QTreeView *ListView() const { return m_list; }
     QLabel *Counter() const { return m_counter; }
-    TPortUitForm *Ports() const { return m_ports; }
+    // The port view (the first page's when there are several).
+    TPortUitForm *Ports() const { return m_portViews.empty() ? nullptr : m_portViews.front(); }
+    // The port view of a bitmap column (null when none shows it).
+    TPortUitForm *PortsOf(int column) const;
+    const std::vector<TPortUitForm *> &PortViews() const { return m_portViews; }
 
     // The control of a column (null when the dialog shows none).
     QWidget *Control(int column) const;
@@ -134,7 +148,7 @@ protected:
 
 private:
     void BuildLayout();
-    void BuildPortView(QWidget *panel);
+    TPortUitForm *BuildPortView(QWidget *panel);
     void SelectionChanged();
     void SetRowSelected(bool selected);
     bool SendWrite();
@@ -143,7 +157,8 @@ private:
     KvSNMPRequest2Edits &m_binding;
     QTreeView *m_list = nullptr;
     QLabel *m_counter = nullptr;
-    TPortUitForm *m_ports = nullptr;
+    std::vector<TPortUitForm *> m_portViews;   // in the order of their columns
+    std::vector<int> m_portColumns;
     QGridLayout *m_fieldGrid = nullptr;
     std::map<int, QWidget *> m_controls;
     std::map<int, QCheckBox *> m_includes;

@@ -24,8 +24,8 @@ void KvAclRuleDialog::ClearEditor()
         if (QComboBox *list = List(field.column))
             list->setCurrentIndex(-1);
     SetIncludeBoxes(false);
-    if (Ports())
-        Ports()->ClearAll();
+    for (TPortUitForm *ports : PortViews())
+        ports->ClearAll();
 }
 
 bool KvAclRuleDialog::CheckedHex(int column, std::size_t digits, const char *message)
