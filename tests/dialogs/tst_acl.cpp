@@ -4,38 +4,16 @@
 // the others keep the agent's defaults) and deletes it again; each refusal
 // shows its message with the focus on the field and sends nothing.
 
-#include "common/KvTestDialogHost.h"
-#include "common/QsxSim.h"
-#include "dialogs/KvDialogTable.h"
-#include "dialogs/KvTableDialog.h"
-#include "panel/PortUnitFormUnit.h"
-#include "platform/KvPlatform.h"
-#include "snmp/KvSNMPSession.h"
+#include "common/KvTableDialogFixture.h"
 
-#include <QAbstractItemModel>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTreeView>
-#include <QtTest>
 
-#include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
 
-// A field to fill: object name and value (an edit's text, a list's item,
-// "1" or "0" for a check box).
-struct Field
-{
-    const char *name;
-    const char *value;
-};
+using Field = KvFieldValue;
 
 // A column's value on the agent, as snmpget prints it with -Oqvx.
 struct AgentValue
@@ -134,7 +112,7 @@ const std::vector<RefusalCase> &refusalCases()
 
 } // namespace
 
-class TestAcl : public QObject
+class TestAcl : public QObject, public KvTableDialogFixture
 {
     Q_OBJECT
 
@@ -147,106 +125,16 @@ private slots:
     void refusalsSendNothing();
     void selectionLocksTheIndexes();
 
-private:
-    // Opens the dialog through the table and runs body on it once its
-    // first read is over; the dialog is closed afterwards.
-    void withDialog(const char *formClass, const QString &title, const std::function<void(KvTableDialog &)> &body);
-    QString agent(const QString &oid);
-    static bool idle(KvTableDialog &dialog);
-    static void fill(KvTableDialog &dialog, const std::vector<Field> &fields, const std::vector<int> &ports);
-    static bool select(KvTableDialog &dialog, const QString &index);
-    static int listed(KvTableDialog &dialog);
-
-    QTemporaryDir m_dir;
-    QsxSim m_sim;
-    KvRecordingMessageBox m_boxes;
-    std::unique_ptr<KvScopedMessageBoxService> m_boxScope;
 };
 
 void TestAcl::initTestCase()
 {
-    QVERIFY2(m_sim.start(), qPrintable(m_sim.lastError()));
-    QVERIFY(m_dir.isValid());
-    CreateGlobalSession(m_dir.path().toStdString());
+    StartSim();
 }
 
 void TestAcl::init()
 {
-    CurrentDevice.reset();
-    CurrentDevice.device.port = m_sim.port();
-    CurrentDevice.security.version = KvSNMPVersion::V2c;
-    m_boxes.Clear();
-    m_boxScope.reset();   // the old scope puts its service back before the new one starts
-    m_boxScope = std::make_unique<KvScopedMessageBoxService>(&m_boxes);
-}
-
-QString TestAcl::agent(const QString &oid)
-{
-    // Octet strings print as "00 11 22 " with quotes: compared without them.
-    QString value = m_sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqvx"), {oid}).output;
-    return value.remove(QLatin1Char('"')).trimmed();
-}
-
-bool TestAcl::idle(KvTableDialog &dialog)
-{
-    return QTest::qWaitFor([&] { return !dialog.Binding().busy && dialog.Ready(); }, 10000);
-}
-
-void TestAcl::withDialog(const char *formClass, const QString &title, const std::function<void(KvTableDialog &)> &body)
-{
-    KvTestDialogHost host;
-    host.onShown = [&](QDialog &shown) {
-        auto *dialog = qobject_cast<KvTableDialog *>(&shown);
-        if (dialog && idle(*dialog))
-            body(*dialog);
-        else
-            QTest::qFail("the dialog did not open or read its table", __FILE__, __LINE__);
-        shown.reject();
-    };
-    QVERIFY(KvOpenDialog(host, formClass, title.toStdString()));
-    QCOMPARE(host.opened, 1);
-    QCOMPARE(host.lastCaption, title + QStringLiteral(": 127.0.0.1"));
-}
-
-void TestAcl::fill(KvTableDialog &dialog, const std::vector<Field> &fields, const std::vector<int> &ports)
-{
-    for (const Field &field : fields) {
-        QWidget *widget = dialog.findChild<QWidget *>(QString::fromUtf8(field.name));
-        QVERIFY2(widget, field.name);
-        const QString value = QString::fromUtf8(field.value);
-        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            edit->setText(value);
-        } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
-            list->setCurrentIndex(list->findText(value));
-            QVERIFY2(list->currentIndex() >= 0, field.value);
-        } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-            box->setChecked(value == QLatin1String("1"));
-        }
-    }
-    for (int port : ports)
-        dialog.Ports()->CheckBoxList().at(port - 1)->setChecked(true);
-}
-
-bool TestAcl::select(KvTableDialog &dialog, const QString &index)
-{
-    const QStringList parts = index.split('.');
-    QAbstractItemModel *model = dialog.ListView()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        bool match = true;
-        for (int k = 0; k < parts.size(); ++k)
-            match = match && model->index(row, k).data().toString() == parts[k];
-        if (match) {
-            dialog.ListView()->selectionModel()->select(model->index(row, 0),
-                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            return true;
-        }
-    }
-    return false;
-}
-
-int TestAcl::listed(KvTableDialog &dialog)
-{
-    return dialog.ListView()->model()->rowCount();
+    ResetDevice();
 }
 
 void TestAcl::addAndDelete_data()
