@@ -4,6 +4,7 @@
 #include "panel/StackingPortUitFormUnit.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
+#include "views/catalogue/KvViewOptionSets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -393,4 +394,18 @@ bool KvTableDialog::SendWrite()
 void KvTableDialog::KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const
 {
     exclusion.ExcludeUnless([this](int row) { return row < m_layout.indexCount || row == m_layout.rowStatusColumn; });
+}
+
+bool KvTableDialog::WriteDestroy(bool indexesAsValues, bool rereadAfterFailure)
+{
+    if (!m_rowSelected)
+        return false;
+    SetRowStatus(KvViewOptionSets::Destroy);
+    return WriteRow([this, indexesAsValues](KvColumnExclusion &exclusion) {
+        KeepIndexesAndRowStatus(exclusion);
+        if (indexesAsValues)
+            for (int column = 0; column < m_layout.indexCount; ++column)
+                exclusion.Force(column, KvAccess::readwrite);
+        return true;
+    }, rereadAfterFailure);
 }

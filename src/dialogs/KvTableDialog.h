@@ -142,6 +142,9 @@ protected:
     bool WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure = true);
     // Leaves out every column but the indexes and the row status.
     void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
+    // Deletes the selected row: the row status destroy alone (with
+    // indexesAsValues the index columns travel as values too).
+    bool WriteDestroy(bool indexesAsValues = false, bool rereadAfterFailure = true);
     // The row status list on createAndGo or destroy.
     bool RowStatusOn(const char *text) const;
     void SetRowStatus(const char *text);

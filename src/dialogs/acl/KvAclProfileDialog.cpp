@@ -24,11 +24,5 @@ void KvAclProfileDialog::Add()
 
 void KvAclProfileDialog::Delete()
 {
-    if (!RowSelected())
-        return;
-    SetRowStatus(KvViewOptionSets::Destroy);
-    WriteRow([this](KvColumnExclusion &exclusion) {
-        KeepIndexesAndRowStatus(exclusion);
-        return true;
-    }, m_rereadAfterFailedDelete);
+    WriteDestroy(false, m_rereadAfterFailedDelete);
 }

@@ -95,14 +95,5 @@ bool KvAclRuleDialog::WriteSelected()
 
 void KvAclRuleDialog::Delete()
 {
-    if (!RowSelected())
-        return;
-    SetRowStatus(KvViewOptionSets::Destroy);
-    WriteRow([this](KvColumnExclusion &exclusion) {
-        KeepIndexesAndRowStatus(exclusion);
-        if (m_texts.deleteCarriesIndexes)
-            for (int column = 0; column < Layout().indexCount; ++column)
-                exclusion.Force(column, KvAccess::readwrite);
-        return true;
-    });
+    WriteDestroy(m_texts.deleteCarriesIndexes);
 }
