@@ -19,11 +19,13 @@ void openAbout(KvDialogHost &host, const std::string &)
 }
 
 // The usual opener: the dialog under the host's window, captioned with the
-// menu's title.
+// menu's title or, when the menu gives none, the dialog's own title.
 template <class Form>
 void open(KvDialogHost &host, const std::string &title)
 {
-    host.OpenDialog(std::make_unique<Form>(host.DialogOwner()), QString::fromStdString(title));
+    auto form = std::make_unique<Form>(host.DialogOwner());
+    const QString own = form->windowTitle();
+    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
 }
 
 // Listed here, not registered by static objects in the dialogs' units: the

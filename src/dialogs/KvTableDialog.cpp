@@ -43,6 +43,8 @@ KvTableDialog::KvTableDialog(QWidget *owner, const KvTableLayout &layout)
     , m_binding(AddBinding(layout.rows, MVT_UMV, layout.indexCount))
 {
     SetScaledOnShow(layout.scaledOnShow);
+    if (layout.title)
+        setWindowTitle(QString::fromUtf8(layout.title));
     m_binding.asynchronous = layout.asynchronous ? 1 : 0;
     m_binding.request.errorHook = [this](const KvSNMPError &error) { m_lastError = error.text; };
     BuildLayout();

@@ -53,6 +53,7 @@ struct KvTablePortPage
 // What a table dialog shows, as data.
 struct KvTableLayout
 {
+    const char *title = nullptr;            // the dialog's own title (the caption adds the address)
     const KvSNMPVarDesc *rows = nullptr;   // the table's descriptor rows
     int indexCount = 1;
     std::span<const KvTableField> fields;

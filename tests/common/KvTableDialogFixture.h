@@ -13,6 +13,7 @@
 #include "panel/PortUnitFormUnit.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvSNMPSession.h"
+#include "views/catalogue/KvMainMenu.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -69,8 +70,18 @@ protected:
         return QTest::qWaitFor([&] { return !dialog.Binding().busy && dialog.Ready(); }, 10000);
     }
 
-    // Opens the dialog through the table with the menu's title and runs
-    // body on it once its first read is over; the dialog is closed afterwards.
+    // The title the menu hands to the dialog's opener (empty: the dialog's own).
+    static std::string menuTitle(const char *formClass)
+    {
+        for (const KvMenuLeaf &leaf : KvMainMenuLeaves())
+            if (leaf.item->kind == KvMenuKind::Dialog && std::string(leaf.item->target) == formClass)
+                return leaf.item->title ? leaf.item->title : "";
+        return {};
+    }
+
+    // Opens the dialog through the table as its menu entry does and runs
+    // body on it once its first read is over; the dialog is closed
+    // afterwards. title: the caption's expected start (empty: not checked).
     void withDialog(const char *formClass, const QString &title, const std::function<void(KvTableDialog &)> &body)
     {
         KvTestDialogHost host;
@@ -82,9 +93,10 @@ protected:
                 QTest::qFail("the dialog did not open or read its table", __FILE__, __LINE__);
             shown.reject();
         };
-        QVERIFY(KvOpenDialog(host, formClass, title.toStdString()));
+        QVERIFY(KvOpenDialog(host, formClass, menuTitle(formClass)));
         QCOMPARE(host.opened, 1);
-        QCOMPARE(host.lastCaption, title + QStringLiteral(": 127.0.0.1"));
+        if (!title.isEmpty())
+            QCOMPARE(host.lastCaption, title + QStringLiteral(": 127.0.0.1"));
     }
 
     // Types the values and checks the ports (numbers from 1) of the dialog's

@@ -189,7 +189,7 @@ void TestAcl::refusalsSendNothing()
 {
     QFETCH(int, at);
     const RefusalCase &c = refusalCases()[at];
-    withDialog(c.formClass, QStringLiteral("Refused"), [&](KvTableDialog &dialog) {
+    withDialog(c.formClass, QString(), [&](KvTableDialog &dialog) {
         fill(dialog, c.fields, c.ports);
         dialog.Button(dialog.Layout().buttons.add)->click();
         QVERIFY(idle(dialog));

@@ -34,6 +34,7 @@ constexpr KvTableField fields[] = {
 };
 
 constexpr KvTableLayout kLayout{
+    .title = "Ethernet Mask (CPU Interface Filtering)",
     .rows = rows,
     .indexCount = 1,
     .fields = fields,

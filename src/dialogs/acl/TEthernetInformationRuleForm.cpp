@@ -59,6 +59,7 @@ constexpr KvTableField fields[] = {
 };
 
 constexpr KvTableLayout kLayout{
+    .title = "Ethernet Rule",
     .rows = rows,
     .indexCount = 2,
     .fields = fields,

@@ -38,6 +38,7 @@ constexpr KvTableField fields[] = {
 };
 
 constexpr KvTableLayout kLayout{
+    .title = "Ethernet Mask",
     .rows = rows,
     .indexCount = 1,
     .fields = fields,
