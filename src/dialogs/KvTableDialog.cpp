@@ -22,10 +22,6 @@
 
 namespace {
 
-// The model the port views show: one unit of 26 ports out of 64 bits.
-constexpr const char *PortModel = "QSX-6120";
-constexpr int PortBits = 64;
-constexpr int PortsPerRow = 12;
 // How long a write of the asynchronous dialogs may take before the dialog
 // stops waiting for it (the request's own timeouts end it well before).
 constexpr int WriteWaitMs = 120000;
@@ -103,14 +99,14 @@ void KvTableDialog::BuildLayout()
         for (const KvTablePortPage &page : m_layout.portPages) {
             auto *panel = new QWidget(pages);
             pages->addTab(panel, QString::fromUtf8(page.caption));
-            m_portViews.push_back(BuildPortView(panel));
+            m_portViews.push_back(KvAddPortView(panel, m_layout.stackingPorts));
             m_portColumns.push_back(page.column);
         }
     } else if (m_layout.portColumn >= 0) {
         auto *panel = new QWidget(Content());
         panel->setObjectName(QStringLiteral("StackingPortPanel"));
         left->addWidget(panel);
-        m_portViews.push_back(BuildPortView(panel));
+        m_portViews.push_back(KvAddPortView(panel, m_layout.stackingPorts));
         m_portColumns.push_back(m_layout.portColumn);
     }
 
@@ -153,18 +149,6 @@ void KvTableDialog::BuildLayout()
     connectButton(m_layout.buttons.clearChecks, [this] { SetIncludeBoxes(false); });
     connectButton(m_layout.buttons.stop, [this] { Stop(); });
     connectButton(m_layout.buttons.close, [this] { close(); });
-}
-
-TPortUitForm *KvTableDialog::BuildPortView(QWidget *panel)
-{
-    TPortUitForm *ports = m_layout.stackingPorts ? new TStackingPortUitForm(panel) : new TPortUitForm(panel);
-    auto *fill = new QVBoxLayout(panel);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(ports);
-    ports->AddUnit(QStringLiteral("Unit1"), 1, PortBits, PortsPerRow);
-    ports->ShowUnit(QStringLiteral("1"), QString::fromUtf8(PortModel), 1, ModelPortCount(QString::fromUtf8(PortModel)));
-    panel->setMinimumHeight(120);
-    return ports;
 }
 
 TPortUitForm *KvTableDialog::PortsOf(int column) const

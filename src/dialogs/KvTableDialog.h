@@ -152,7 +152,6 @@ protected:
 
 private:
     void BuildLayout();
-    TPortUitForm *BuildPortView(QWidget *panel);
     void SelectionChanged();
     void SetRowSelected(bool selected);
     bool SendWrite();

@@ -5,6 +5,12 @@
 #include <QList>
 
 class QCheckBox;
+class TPortUitForm;
+
+// Puts a port view into the panel (filling it): one unit "Unit1" of 64
+// boxes in rows of 12 showing the 26 ports of the switch; stacking: the
+// view that switches all boxes at once. Bind it with BindPortGrid.
+TPortUitForm *KvAddPortView(QWidget *panel, bool stacking = false);
 
 // The base form of the dialogs that pick ports: on a screen that does not run
 // at 96 pixels per inch it grows by a quarter in width and height when first
