@@ -4,6 +4,9 @@
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/guestvlan/TGuestVlanForm.h"
+#include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -36,6 +39,9 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TGuestVlanForm", open<TGuestVlanForm>},
+    {"TMBAControlForm", open<TMBAControlForm>},
+    {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
 };
 
 } // namespace

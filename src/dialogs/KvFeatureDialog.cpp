@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -153,6 +154,18 @@ bool KvFeatureDialog::IsListed(const KvSNMPRequest2Edits &binding,
             return true;
     }
     return false;
+}
+
+QPushButton *KvFeatureDialog::AddButton(QBoxLayout *layout, const QString &caption, const QString &objectName,
+                                        std::function<void()> action)
+{
+    auto *button = new QPushButton(caption, m_content);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    if (action)
+        connect(button, &QPushButton::clicked, this, std::move(action));
+    layout->addWidget(button);
+    return button;
 }
 
 bool KvFeatureDialog::StopBindings()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,8 +14,10 @@
 
 class KvColumnExclusion;
 class KvStatusPanels;
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
+class QPushButton;
 
 // What every dedicated dialog does alike, so that each one adds only its own
 // controls, checks and writes:
@@ -72,6 +75,11 @@ public:
     // Whether one listed row has all the texts in their columns.
     static bool IsListed(const KvSNMPRequest2Edits &binding,
                          const std::vector<std::pair<int, std::string>> &cells);
+
+    // A push button of the dialog (no default button: Enter stays in the
+    // fields) appended to the layout, running action when clicked.
+    QPushButton *AddButton(QBoxLayout *layout, const QString &caption, const QString &objectName,
+                           std::function<void()> action = {});
 
     // Stops every binding and tells whether all of them are idle now.
     bool StopBindings();

@@ -121,11 +121,7 @@ void KvTableDialog::BuildLayout()
     for (const auto &[name, caption] : captions) {
         if (!name)
             continue;
-        auto *button = new QPushButton(QString::fromUtf8(caption), Content());
-        button->setObjectName(QString::fromUtf8(name));
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-        m_buttons[name] = button;
+        m_buttons[name] = AddButton(buttons, QString::fromUtf8(caption), QString::fromUtf8(name));
     }
     if (m_layout.counter) {
         m_counter = new QLabel(Content());

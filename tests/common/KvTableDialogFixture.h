@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <vector>
 
@@ -65,9 +66,27 @@ protected:
         return value.remove(QLatin1Char('"')).trimmed();
     }
 
+    // A text value on the agent, without its quotes.
+    QString agentText(const QString &oid)
+    {
+        QString value = m_sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {oid}).output;
+        return value.trimmed().remove(QLatin1Char('"'));
+    }
+
     static bool idle(KvTableDialog &dialog)
     {
         return QTest::qWaitFor([&] { return !dialog.Binding().busy && dialog.Ready(); }, 10000);
+    }
+
+    // No read or write of any of the dialog's bindings runs.
+    static bool idle(KvFeatureDialog &dialog)
+    {
+        return QTest::qWaitFor([&] {
+            for (const auto &binding : dialog.Bindings())
+                if (binding->busy)
+                    return false;
+            return true;
+        }, 10000);
     }
 
     // The title the menu hands to the dialog's opener (empty: the dialog's own).
@@ -82,11 +101,14 @@ protected:
     // Opens the dialog through the table as its menu entry does and runs
     // body on it once its first read is over; the dialog is closed
     // afterwards. title: the caption's expected start (empty: not checked).
-    void withDialog(const char *formClass, const QString &title, const std::function<void(KvTableDialog &)> &body)
+    // Dialog: the class body takes (a table dialog unless given).
+    template <class Dialog = KvTableDialog>
+    void withDialog(const char *formClass, const QString &title,
+                    const std::type_identity_t<std::function<void(Dialog &)>> &body)
     {
         KvTestDialogHost host;
         host.onShown = [&](QDialog &shown) {
-            auto *dialog = qobject_cast<KvTableDialog *>(&shown);
+            auto *dialog = qobject_cast<Dialog *>(&shown);
             if (dialog && idle(*dialog))
                 body(*dialog);
             else
