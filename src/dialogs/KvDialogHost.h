@@ -28,4 +28,6 @@ public:
     virtual QString StpVersionText() const = 0;
     // Reads the spanning tree version again; errors go to the host's status line.
     virtual void RefreshStpVersion() = 0;
+    // The version a dialog has just written, shown until the next read.
+    virtual void SetStpVersionText(const QString &text) = 0;
 };

@@ -7,6 +7,8 @@
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
+#include "dialogs/stp/TSTP_Info.h"
+#include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -31,6 +33,16 @@ void open(KvDialogHost &host, const std::string &title)
     host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
 }
 
+// STP Control shows the version the main window knows: read it first (a
+// failure there is the main window's to show; the dialog opens anyway).
+void openStpInfo(KvDialogHost &host, const std::string &title)
+{
+    host.RefreshStpVersion();
+    auto form = std::make_unique<TSTP_Info>(host.DialogOwner(), host);
+    const QString own = form->windowTitle();
+    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
+}
+
 // Listed here, not registered by static objects in the dialogs' units: the
 // linker drops units of a static library that nothing refers to.
 // Keep the list sorted by form class.
@@ -42,6 +54,8 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TGuestVlanForm", open<TGuestVlanForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
+    {"TSTP_Info", openStpInfo},
+    {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
 };
 
 } // namespace

@@ -309,6 +309,11 @@ void TMainForm::RefreshStpVersion()
     }
 }
 
+void TMainForm::SetStpVersionText(const QString &text)
+{
+    ST_Version->setText(text);
+}
+
 void TMainForm::Reboot1Click()
 {
     KvSNMPRequest request;

@@ -71,6 +71,7 @@ public:
     void RefreshRmonState();
     // Reads the STP version into ST_Version; errors go to status panel 0.
     void RefreshStpVersion() override;
+    void SetStpVersionText(const QString &text) override;
 
     // Status-bar panel 0.
     QLabel *StatusPanel() const;

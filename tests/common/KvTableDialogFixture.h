@@ -100,13 +100,17 @@ protected:
 
     // Opens the dialog through the table as its menu entry does and runs
     // body on it once its first read is over; the dialog is closed
-    // afterwards. title: the caption's expected start (empty: not checked).
+    // afterwards. title: the caption's expected start (empty: not checked);
+    // givenHost: the host to open it with (a fresh one when null).
     // Dialog: the class body takes (a table dialog unless given).
     template <class Dialog = KvTableDialog>
     void withDialog(const char *formClass, const QString &title,
-                    const std::type_identity_t<std::function<void(Dialog &)>> &body)
+                    const std::type_identity_t<std::function<void(Dialog &)>> &body,
+                    KvTestDialogHost *givenHost = nullptr)
     {
-        KvTestDialogHost host;
+        KvTestDialogHost ownHost;
+        KvTestDialogHost &host = givenHost ? *givenHost : ownHost;
+        const int opened = host.opened;
         host.onShown = [&](QDialog &shown) {
             auto *dialog = qobject_cast<Dialog *>(&shown);
             if (dialog && idle(*dialog))
@@ -116,7 +120,7 @@ protected:
             shown.reject();
         };
         QVERIFY(KvOpenDialog(host, formClass, menuTitle(formClass)));
-        QCOMPARE(host.opened, 1);
+        QCOMPARE(host.opened, opened + 1);
         if (!title.isEmpty())
             QCOMPARE(host.lastCaption, title + QStringLiteral(": 127.0.0.1"));
     }

@@ -32,6 +32,7 @@ public:
     QString RmonStateText() const override { return rmonState; }
     QString StpVersionText() const override { return stpVersion; }
     void RefreshStpVersion() override { ++stpRefreshes; }
+    void SetStpVersionText(const QString &text) override { stpVersion = text; }
 
     QWidget owner;
     QString address = QStringLiteral("127.0.0.1");

@@ -1,0 +1,90 @@
+#include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
+
+#include "dialogs/stp/KvStpObjects.h"
+#include "platform/KvPlatform.h"
+#include "shell/ProgressFormUnit.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr KvSNMPVarDesc stateRows[] = {
+    KvRow(KvStpObjects::StateOid, "STP State Control", KvSyntax::integer, KvAccess::readwrite, &KvStpObjects::State),
+    KvEndRows(),
+};
+
+constexpr int AnswerWaitMs = 30000;
+
+} // namespace
+
+TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget *owner)
+    : KvFeatureDialog(owner)
+    , m_state(AddBinding(stateRows, SVT_SV, 0))
+    , m_opened(AddBinding(stateRows, SVT_SV, 0))
+{
+    setWindowTitle(QStringLiteral("Spanning Tree Algorithm"));
+    auto *outer = new QHBoxLayout(Content());
+    auto *form = new QFormLayout;
+    outer->addLayout(form, 1);
+    m_list = new QComboBox(Content());
+    m_list->setObjectName(QStringLiteral("cbxSTPState"));
+    form->addRow(QStringLiteral("Spanning Tree Algorithm"), m_list);
+    m_openedState = new QLabel(Content());
+    m_openedState->setObjectName(QStringLiteral("lblState"));
+    m_openedState->hide();
+    auto *buttons = new QVBoxLayout;
+    outer->addLayout(buttons);
+    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
+    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
+    buttons->addStretch(1);
+
+    m_state.BindDropDownList(0, m_list);
+    m_opened.BindPart(0, 0, KvSyntax::integer, nullptr, m_openedState);
+    resize(420, 120);
+    try {
+        m_opened.Get();
+        m_state.Get();
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TSpanningTreeAlgorithmForm::Refresh()
+{
+    try {
+        m_state.Get();
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TSpanningTreeAlgorithmForm::Set()
+{
+    if (m_state.busy)
+        return;
+    const QString chosen = m_list->currentText();
+    try {
+        if (chosen == QLatin1String(KvStpObjects::Disabled)) {
+            m_state.Set(true, true);
+        } else if (chosen == m_openedState->text()) {
+            return;
+        } else {
+            if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) != KvMsgResult::Ok)
+                return Refresh();
+            TProgressForm progress(this);
+            progress.setWindowTitle(QStringLiteral("Enable STP Progress"));
+            progress.SetPrompt(QStringLiteral("Enable STP is doing..."));
+            m_state.Set(false, true);
+            progress.exec();
+        }
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+    // Read again once the write has been answered.
+    m_state.WaitUntilIdle(AnswerWaitMs);
+    Refresh();
+}
