@@ -2,8 +2,12 @@
 
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
+#include "dialogs/acl/TCPUFilterIPV6RuleForm.h"
+#include "dialogs/acl/TCPUUserMaskRuleForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/acl/TIpv6RuleForm.h"
+#include "dialogs/acl/TPacketContentRuleForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -32,8 +36,12 @@ void open(KvDialogHost &host, const std::string &title)
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
+    {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},
+    {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TIpv6RuleForm", open<TIpv6RuleForm>},
+    {"TPacketContentRuleForm", open<TPacketContentRuleForm>},
 };
 
 } // namespace
