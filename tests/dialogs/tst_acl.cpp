@@ -79,6 +79,38 @@ const std::vector<AddCase> &addCases()
           {"RowComboBox", "createAndGo"}},
          {1, 2, 9}, "2.9",
          {{4, "00 00 00 00 00 00"}, {14, "C0 80 00 00 00 00 00 00"}}},
+        // Enable Priority unchecked: Priority and Replace Priority stay out
+        // although checked; the protocol (default tcp) is not checked.
+        {"TIpv6RuleForm", "IPv6 Rule", "1.3.6.1.4.1.32473.12.9.3.4.1", 12, 3,
+         {{"edtRuleID", "1"}, {"edtRuleAccessID", "7"}, {"cbxRuleFlowlabel", "1"}, {"edtRuleFlowlabel", "000ABCDE"},
+          {"PriorityComboBox", "enabled"}, {"cbxPriority", "1"}, {"PriorityEdit", "5"}, {"cbxReplacePriority", "1"},
+          {"ReplaceComboBox", "enabled"}, {"cbxPermit", "1"}, {"PermitComboBox", "mirror"}, {"cbxRow", "1"}},
+         {3}, "1.7",
+         {{4, "00 0A BC DE"}, {7, "2"}, {8, "0"}, {9, "2"}, {10, "3"}, {11, "20 00 00 00 00 00 00 00"}, {20, "1"}}},
+        // A mask without include box is written when filled, left out when empty;
+        // the delete carries both indexes with the row status.
+        {"TPacketContentRuleForm", "Packet Content Rule Table", "1.3.6.1.4.1.32473.12.9.3.10.1.1", 21, 3,
+         {{"edtProfileID", "3"}, {"edtAccessID", "4"}, {"chkSourceMac", "1"}, {"edtSrcMac", "0011223344AA"},
+          {"edtDstMac", "00AABBCCDDEE"}, {"chkPermit", "1"}, {"cbbPermitComboBox", "deny"}, {"chkRow", "1"},
+          {"cbbRowComboBox", "createAndGo"}, {"edt_MaskCTag", "0FFF"}},
+         {1, 2, 9}, "3.4",
+         {{3, "00 11 22 33 44 AA"}, {4, "00 00 00 00 00 00"}, {12, "1"}, {13, "C0 80 00 00 00 00 00 00"},
+          {22, "00 00 00 00 00 00"}, {24, "0F FF"}}},
+        // No port checked: the port column stays out (the agent's default is
+        // every port); lower-case offset digits are taken.
+        {"TCPUUserMaskRuleForm", "Packet Content Rule (CPU Interface Filtering)", "1.3.6.1.4.1.32473.12.9.5.3.1", 9, 2,
+         {{"ProfileID_Edit", "3"}, {"AccessID_Edit", "5"}, {"Edit1", "FFFF"}, {"CheckBox2", "1"}, {"Edit2", "0800ab"},
+          {"PermitCBox", "1"}, {"StatusCBox", "1"}},
+         {}, "3.5",
+         {{3, ""}, {4, "08 00 AB"}, {8, "2"}, {10, "FF FF FF C0 00 00 00 00"}}},
+        // Six-value row status; the delete carries both indexes.
+        {"TCPUFilterIPV6RuleForm", "IPv6 Rule (CPU Interface Filtering)", "1.3.6.1.4.1.32473.12.9.5.4.1", 8, 2,
+         {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxClass", "1"}, {"ClassEdit", "46"},
+          {"SourceIPV6Edit", "FE800000000000000000000000000001"}, {"cbxDestination", "1"},
+          {"DestIPV6Edit", "20010DB8000000000000000000000099"}, {"cbxPermit", "1"}, {"cbxRow", "1"}},
+         {26}, "3.2",
+         {{3, "46"}, {5, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+          {6, "20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 99"}, {7, "2"}, {9, "00 00 00 40 00 00 00 00"}}},
     };
     return cases;
 }
@@ -128,6 +160,51 @@ const std::vector<RefusalCase> &refusalCases()
         {"TEthernetInformationRuleForm", {{"MaskIDEdit", "2"}, {"AccessEdit", "4"}, {"RowComboBox", "createAndGo"}},
          {}, "Row State must be checked and set to createAndGo.", "RowComboBox", "2.4",
          "1.3.6.1.4.1.32473.12.9.3.1.1", 15},
+        {"TIpv6RuleForm", {{"edtRuleID", ""}, {"edtRuleAccessID", "8"}},
+         {}, "Rule ID must be set.", "edtRuleID", nullptr, nullptr, 0},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleFlowlabel", "1"},
+                           {"edtRuleFlowlabel", "0001234"}, {"cbxPermit", "1"}},
+         {}, "Invalid data!", "edtRuleFlowlabel", "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleSrcIpv6addr", "1"},
+                           {"edtRuleSrcIpv6addr", "20010DB800000000000000000000000"}, {"cbxPermit", "1"}},
+         {}, "Invalid Ipv6 Address value", "edtRuleSrcIpv6addr", "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleSrcIpv6addr", "1"},
+                           {"edtRuleSrcIpv6addr", "20010DB8000000000000000000000001"}, {"cbxRuleDstIpv6addr", "1"},
+                           {"edtRuleDstIpv6addr", "20010DB8000000000000000000000002"}, {"cbxPermit", "1"}},
+         {}, "Can not support Source IP and Destination IP both", "cbxRuleDstIpv6addr", "1.8",
+         "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxEnableReplaceDSCP", "1"},
+                           {"cbxEnableReplaceTos", "1"}, {"EnableReplaceTosComboBox", "enabled"}, {"cbxPermit", "1"}},
+         {}, "Only Can Set Replace DSCP or Replace Tos Each Time!", "cbxEnableReplaceTos", "1.8",
+         "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "1"}, {"cbxPermit", "1"}},
+         {}, "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them.",
+         "edtRuleID", nullptr, nullptr, 0},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRow", "1"}},
+         {}, "Permit option must be checked.", "cbxPermit", "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleClass", "1"}, {"cbxPermit", "1"}},
+         {}, "Some checked field is empty", nullptr, "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TPacketContentRuleForm", {{"edtProfileID", "3"}, {"edtAccessID", ""}, {"chkPermit", "1"}},
+         {1}, "Access ID must be set.", "edtAccessID", nullptr, nullptr, 0},
+        {"TPacketContentRuleForm", {{"edtProfileID", "3"}, {"edtAccessID", "4"}, {"chkPermit", "1"},
+                                    {"cbbPermitComboBox", "permit"}},
+         {}, "You must choose at least 1 port!", nullptr, "3.4", "1.3.6.1.4.1.32473.12.9.3.10.1.1", 21},
+        {"TPacketContentRuleForm", {{"edtProfileID", "1"}, {"edtAccessID", "2"}},
+         {1}, "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
+         "edtProfileID", nullptr, nullptr, 0},
+        {"TCPUUserMaskRuleForm", {{"ProfileID_Edit", "3"}, {"AccessID_Edit", "5"}, {"CheckBox3", "1"},
+                                  {"Edit3", "FFFFG"}, {"CheckBox4", "1"}, {"Edit4", "XX"}},
+         {}, "Packet(s) Offset [32 to 47] can not contain invalid character(s).", "Edit3", "3.5",
+         "1.3.6.1.4.1.32473.12.9.5.3.1", 9},
+        {"TCPUUserMaskRuleForm", {{"ProfileID_Edit", "1"}, {"AccessID_Edit", "1"}, {"StatusCBox", "1"}},
+         {}, "Has already a record with the same Profile Rule ID and Access ID. Please change eithor of them.",
+         "ProfileID_Edit", nullptr, nullptr, 0},
+        {"TCPUFilterIPV6RuleForm", {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxRow", "1"}},
+         {5}, "Permit option must be checked.", "cbxPermit", "3.2", "1.3.6.1.4.1.32473.12.9.5.4.1", 8},
+        {"TCPUFilterIPV6RuleForm", {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxPermit", "1"},
+                                    {"RowComboBox", "createAndWait"}, {"cbxRow", "1"}},
+         {5}, "Row State must be checked and set to createAndGo.", "RowComboBox", "3.2",
+         "1.3.6.1.4.1.32473.12.9.5.4.1", 8},
     };
     return cases;
 }
@@ -294,7 +371,7 @@ void TestAcl::refusalsSendNothing_data()
 {
     QTest::addColumn<int>("at");
     for (size_t k = 0; k < refusalCases().size(); ++k)
-        QTest::newRow(refusalCases()[k].message) << int(k);
+        QTest::addRow("%s: %s", refusalCases()[k].formClass, refusalCases()[k].message) << int(k);
 }
 
 void TestAcl::refusalsSendNothing()
