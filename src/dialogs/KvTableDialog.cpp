@@ -131,7 +131,8 @@ void KvTableDialog::BuildLayout()
             connect(button, &QPushButton::clicked, this, action);
     };
     connectButton(m_layout.buttons.refresh, [this] {
-        Rearm();
+        if (m_ready && !m_binding.busy)
+            Rearm();
         Refresh();
     });
     connectButton(m_layout.buttons.add, [this] { Add(); });
@@ -272,7 +273,6 @@ void KvTableDialog::Stop()
 void KvTableDialog::Rearm()
 {
     m_binding.request.alive = true;
-    m_stopped = false;
 }
 
 void KvTableDialog::ResetEditor()

@@ -20,9 +20,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -223,6 +225,9 @@ private slots:
     void refusalsSendNothing_data();
     void refusalsSendNothing();
     void selectionLocksTheIndexes();
+    void cpuUserMaskEditAndEditDestroy();
+    void ipv6RuleEnabling();
+    void ipv6RuleStopEndsTheWait();
 
 private:
     // Opens the dialog through the table and runs body on it once its
@@ -414,6 +419,140 @@ void TestAcl::selectionLocksTheIndexes()
         QVERIFY(dialog.Edit(0)->isEnabled());
         QVERIFY(!dialog.Include(2)->isChecked());
     });
+}
+
+void TestAcl::cpuUserMaskEditAndEditDestroy()
+{
+    const QString entry = QStringLiteral("1.3.6.1.4.1.32473.12.9.5.3.1.");
+    const auto created = m_sim.run(QStringLiteral("snmpset"), QsxSim::v2c(QStringLiteral("kelvoss")),
+                                   {entry + QStringLiteral("9.3.4"), QStringLiteral("i"), QStringLiteral("4")});
+    QVERIFY2(created.exitCode == 0, qPrintable(created.errorOutput));
+    withDialog("TCPUUserMaskRuleForm", QStringLiteral("Packet Content Rule (CPU Interface Filtering)"),
+               [&](KvTableDialog &dialog) {
+        QPushButton *edit = dialog.Button("OperButton");
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(!edit->isEnabled());
+        // Edit writes the checked columns only, the row status stays out.
+        QVERIFY(select(dialog, QStringLiteral("3.4")));
+        QVERIFY(edit->isEnabled());
+        fill(dialog, {{"CheckBox1", "1"}, {"Edit1", "0180C2"}, {"Edit2", "FF"}}, {});
+        edit->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(entry + QStringLiteral("3.3.4")), QStringLiteral("01 80 C2"));
+        QCOMPARE(agent(entry + QStringLiteral("4.3.4")), QString());
+        QCOMPARE(agent(entry + QStringLiteral("9.3.4")), QStringLiteral("1"));
+        QVERIFY(!dialog.RowSelected());
+        // Row status destroy, its box checked: the Edit deletes.
+        QVERIFY(select(dialog, QStringLiteral("3.4")));
+        fill(dialog, {{"StatusCBox", "1"}, {"StatusComboBox", "destroy"}}, {});
+        edit->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QVERIFY(agent(entry + QStringLiteral("9.3.4")).contains("No Such Instance"));
+        QCOMPARE(listed(dialog), 2);
+    });
+}
+
+void TestAcl::ipv6RuleEnabling()
+{
+    withDialog("TIpv6RuleForm", QStringLiteral("IPv6 Rule"), [&](KvTableDialog &dialog) {
+        auto list = [&](const char *name) { return dialog.findChild<QComboBox *>(QString::fromUtf8(name)); };
+        auto box = [&](const char *name) { return dialog.findChild<QCheckBox *>(QString::fromUtf8(name)); };
+        auto edit = [&](const char *name) { return dialog.findChild<QLineEdit *>(QString::fromUtf8(name)); };
+        // The defaults of every clearing.
+        auto checkDefaults = [&] {
+            QCOMPARE(list("PriorityComboBox")->currentText(), QStringLiteral("disabled"));
+            QCOMPARE(list("ReplaceComboBox")->currentText(), QStringLiteral("disabled"));
+            QCOMPARE(list("EnableReplaceDSCPComboBox")->currentText(), QStringLiteral("disabled"));
+            QCOMPARE(list("PermitComboBox")->currentText(), QStringLiteral("permit"));
+            QCOMPARE(list("RuleProtoCombox")->currentText(), QStringLiteral("tcp"));
+            QCOMPARE(list("RowComboBox")->currentText(), QStringLiteral("createAndGo"));
+        };
+        checkDefaults();
+
+        // Enable Priority: disabled locks Priority and Replace Priority, enabled frees them unchecked.
+        QVERIFY(!edit("PriorityEdit")->isEnabled());
+        QVERIFY(!box("cbxPriority")->isEnabled());
+        dialog.Button("AddCheckButton")->click();
+        QVERIFY(box("cbxRuleClass")->isChecked());
+        QVERIFY(!box("cbxPriority")->isChecked());
+        list("PriorityComboBox")->setCurrentIndex(list("PriorityComboBox")->findText(QStringLiteral("enabled")));
+        QVERIFY(edit("PriorityEdit")->isEnabled());
+        QVERIFY(box("cbxReplacePriority")->isEnabled());
+        QVERIFY(!box("cbxReplacePriority")->isChecked());
+
+        // Protocol none: the port fields are emptied, unchecked and locked.
+        edit("SrcPortEdit")->setText(QStringLiteral("80"));
+        box("SrcPortChx")->setChecked(true);
+        list("RuleProtoCombox")->setCurrentIndex(list("RuleProtoCombox")->findText(QStringLiteral("none")));
+        QVERIFY(edit("SrcPortEdit")->text().isEmpty());
+        QVERIFY(!edit("SrcPortEdit")->isEnabled());
+        QVERIFY(!box("SrcPortChx")->isChecked());
+        QVERIFY(!box("DesPortChx")->isEnabled());
+        list("RuleProtoCombox")->setCurrentIndex(list("RuleProtoCombox")->findText(QStringLiteral("udp")));
+        QVERIFY(edit("DesPortEdit")->isEnabled());
+        QVERIFY(box("DesPortChx")->isEnabled());
+
+        // VLAN Based VID stands for every port.
+        const auto &ports = dialog.Ports()->CheckBoxList();
+        QVERIFY(!edit("VidEdit")->isEnabled());
+        box("chkVlanBasedVid")->setChecked(true);
+        QVERIFY(std::all_of(ports.begin(), ports.end(), [](QCheckBox *b) { return b->isChecked(); }));
+        QVERIFY(!dialog.Ports()->isEnabled());
+        QVERIFY(edit("VidEdit")->isEnabled());
+        edit("VidEdit")->setText(QStringLiteral("20"));
+        box("chkVlanBasedVid")->setChecked(false);
+        QVERIFY(std::none_of(ports.begin(), ports.end(), [](QCheckBox *b) { return b->isChecked(); }));
+        QVERIFY(dialog.Ports()->isEnabled());
+        QVERIFY(edit("VidEdit")->text().isEmpty());
+        QVERIFY(!edit("VidEdit")->isEnabled());
+
+        // Refresh clears the editor and puts the defaults back.
+        list("PermitComboBox")->setCurrentIndex(0);
+        box("cbxRuleDstIpv6addr")->setChecked(true);
+        dialog.Button("GetButton")->click();
+        QVERIFY(idle(dialog));
+        checkDefaults();
+        QVERIFY(!box("cbxRuleDstIpv6addr")->isChecked());
+        QVERIFY(m_boxes.calls().empty());
+    });
+}
+
+void TestAcl::ipv6RuleStopEndsTheWait()
+{
+    // Every answer of this agent leaves a second after its request, so the
+    // write is surely unanswered when the event loop first runs inside it.
+    QsxSim slow;
+    QVERIFY2(slow.start({QStringLiteral("--delay"), QStringLiteral("1000")}), qPrintable(slow.lastError()));
+    CurrentDevice.device.port = slow.port();
+    const QString rowStatus = QStringLiteral("1.3.6.1.4.1.32473.12.9.3.4.1.12.3.3");
+    withDialog("TIpv6RuleForm", QStringLiteral("IPv6 Rule"), [&](KvTableDialog &dialog) {
+        fill(dialog, {{"edtRuleID", "3"}, {"edtRuleAccessID", "3"}, {"cbxPermit", "1"}, {"cbxRow", "1"}}, {4});
+        bool waiting = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            waiting = !dialog.Ready();
+            dialog.Button("GetButton")->click();
+            dialog.Button("StopButton")->click();
+        });
+        dialog.Button("AddButton")->click();
+        QVERIFY(waiting);
+        QVERIFY(dialog.Ready());
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Get data not complete!"));
+        // The answer still comes; the next Refresh reads the row it made.
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.Binding().busy; }, 10000));
+        dialog.Button("GetButton")->click();
+        QVERIFY(idle(dialog));
+        QCOMPARE(listed(dialog), 4);
+        QCOMPARE(slow.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {rowStatus}).output.trimmed(),
+                 QStringLiteral("1"));
+        QVERIFY(select(dialog, QStringLiteral("3.3")));
+        dialog.Button("DeleteButton")->click();
+        QVERIFY(idle(dialog));
+        QCOMPARE(listed(dialog), 3);
+    });
+    QCOMPARE(slow.stop(), 0);
 }
 
 QTEST_MAIN(TestAcl)
