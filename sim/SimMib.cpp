@@ -776,8 +776,8 @@ void SimMib::declareColumn(const std::vector<std::string> &tokens)
                                + std::to_string(table->indexKinds.size()) + " index component(s)");
         if (indexValueType(table->indexKinds[def->indexPart - 1]) != def->type)
             throw SimDataError("the column's type does not match its index component");
-        if (def->writable())
-            throw SimDataError("a column filled from the index cannot be writable");
+        if (def->access == SimAccess::ReadWrite)
+            throw SimDataError("a column filled from the index can be written only as rc (its own index)");
     }
     if (column == table->statusColumn && (def->type != SimType::Integer || !def->writable() || def->indexPart))
         throw SimDataError("the row-status column must be a writable integer");
@@ -1106,6 +1106,9 @@ int SimMib::checkBinding(const SimSetBinding &binding) const
     if (table) {
         if (!indexValid(*table, index))
             return SimNoCreation;
+        // An index column takes a write of the value its instance already names.
+        if (def->indexPart && indexValue(*table, *def, index) != binding.value)
+            return SimInconsistentValue;
         if (column == table->statusColumn) {
             const long long status = binding.value.integer;
             if (status < SimActive || status > SimDestroy || status == SimNotReady)
@@ -1148,6 +1151,7 @@ void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
         size_t statusBinding = 0;
         std::map<uint32_t, SimValue> values;
         std::vector<size_t> valueBindings;
+        std::vector<size_t> indexBindings;   // index columns: they repeat the index
     };
     std::map<std::pair<SimOid, SimOid>, RowPlan> rows;
     for (size_t i = 0; i < bindings.size(); ++i) {
@@ -1166,6 +1170,8 @@ void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
             }
             plan.status = bindings[i].value.integer;
             plan.statusBinding = i;
+        } else if (table->columns.at(column)->indexPart) {
+            plan.indexBindings.push_back(i);
         } else {
             plan.values[column] = bindings[i].value;
             plan.valueBindings.push_back(i);
@@ -1176,7 +1182,8 @@ void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
         const bool exists = plan.table->rows.count(plan.index) > 0;
         if (!plan.status) {
             if (!exists) {
-                bindings[plan.valueBindings.front()].error = SimNoCreation;
+                bindings[plan.valueBindings.empty() ? plan.indexBindings.front() : plan.valueBindings.front()].error =
+                    SimNoCreation;
                 return;
             }
             continue;

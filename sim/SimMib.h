@@ -93,7 +93,8 @@ struct SimObjectDef
     std::optional<std::pair<size_t, size_t>> size;
     std::vector<long long> enums;
     std::optional<SimValue> defaultValue;
-    int indexPart = 0;     // column: 1-based index component that gives its value, 0 if none
+    int indexPart = 0;     // column: 1-based index component that gives its value, 0 if none;
+                           // rc: a write of that same value is taken (and changes nothing)
     bool uptime = false;   // value is the agent's up time in hundredths of a second
     std::vector<SimAction> actions;
     SimTable *table = nullptr;

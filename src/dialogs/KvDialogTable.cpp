@@ -2,8 +2,12 @@
 
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
+#include "dialogs/acl/TCPUFilterIPV6RuleForm.h"
+#include "dialogs/acl/TCPUUserMaskRuleForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/acl/TIpv6RuleForm.h"
+#include "dialogs/acl/TPacketContentRuleForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
@@ -49,10 +53,14 @@ void openStpInfo(KvDialogHost &host, const std::string &title)
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
+    {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},
+    {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
+    {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TPacketContentRuleForm", open<TPacketContentRuleForm>},
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},

@@ -137,7 +137,11 @@ void KvTableDialog::BuildLayout()
         if (QPushButton *button = Button(name))
             connect(button, &QPushButton::clicked, this, action);
     };
-    connectButton(m_layout.buttons.refresh, [this] { Refresh(); });
+    connectButton(m_layout.buttons.refresh, [this] {
+        if (m_ready && !m_binding.busy)
+            Rearm();
+        Refresh();
+    });
     connectButton(m_layout.buttons.add, [this] { Add(); });
     connectButton(m_layout.buttons.edit, [this] { EditRow(); });
     connectButton(m_layout.buttons.del, [this] { Delete(); });
@@ -270,6 +274,11 @@ void KvTableDialog::Stop()
     m_ready = true;
 }
 
+void KvTableDialog::Rearm()
+{
+    m_binding.request.alive = true;
+}
+
 void KvTableDialog::ResetEditor()
 {
     ClearEditor();
@@ -313,6 +322,7 @@ bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &sel
 {
     if (!m_ready || m_binding.busy)
         return Refuse(m_layout.notComplete);
+    Rearm();
     bool ok = false;
     {
         KvColumnExclusion exclusion(m_binding.request.variables);
@@ -327,7 +337,10 @@ bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &sel
     }
     if (!ok && !m_lastError.empty())
         StatusPanel()->setText(QString::fromStdString(m_lastError));
-    if (ok || rereadAfterFailure) {
+    if (m_stopped) {
+        // Stopped: the answer may still come; nothing more is started.
+        ResetEditor();
+    } else if (ok || rereadAfterFailure) {
         const QString status = StatusPanel()->text();
         Refresh();
         if (!ok)

@@ -155,6 +155,9 @@ private:
     void SelectionChanged();
     void SetRowSelected(bool selected);
     bool SendWrite();
+    // A request the user starts runs again after a Stop (or a close that
+    // was not carried out).
+    void Rearm();
 
     KvTableLayout m_layout;
     KvSNMPRequest2Edits &m_binding;

@@ -8,7 +8,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -57,6 +64,38 @@ const std::vector<AddCase> &addCases()
           {"RowComboBox", "createAndGo"}},
          {1, 2, 9}, "2.9",
          {{4, "00 00 00 00 00 00"}, {14, "C0 80 00 00 00 00 00 00"}}},
+        // Enable Priority unchecked: Priority and Replace Priority stay out
+        // although checked; the protocol (default tcp) is not checked.
+        {"TIpv6RuleForm", "IPv6 Rule", "1.3.6.1.4.1.32473.12.9.3.4.1", 12, 3,
+         {{"edtRuleID", "1"}, {"edtRuleAccessID", "7"}, {"cbxRuleFlowlabel", "1"}, {"edtRuleFlowlabel", "000ABCDE"},
+          {"PriorityComboBox", "enabled"}, {"cbxPriority", "1"}, {"PriorityEdit", "5"}, {"cbxReplacePriority", "1"},
+          {"ReplaceComboBox", "enabled"}, {"cbxPermit", "1"}, {"PermitComboBox", "mirror"}, {"cbxRow", "1"}},
+         {3}, "1.7",
+         {{4, "00 0A BC DE"}, {7, "2"}, {8, "0"}, {9, "2"}, {10, "3"}, {11, "20 00 00 00 00 00 00 00"}, {20, "1"}}},
+        // A mask without include box is written when filled, left out when empty;
+        // the delete carries both indexes with the row status.
+        {"TPacketContentRuleForm", "Packet Content Rule Table", "1.3.6.1.4.1.32473.12.9.3.10.1.1", 21, 3,
+         {{"edtProfileID", "3"}, {"edtAccessID", "4"}, {"chkSourceMac", "1"}, {"edtSrcMac", "0011223344AA"},
+          {"edtDstMac", "00AABBCCDDEE"}, {"chkPermit", "1"}, {"cbbPermitComboBox", "deny"}, {"chkRow", "1"},
+          {"cbbRowComboBox", "createAndGo"}, {"edt_MaskCTag", "0FFF"}},
+         {1, 2, 9}, "3.4",
+         {{3, "00 11 22 33 44 AA"}, {4, "00 00 00 00 00 00"}, {12, "1"}, {13, "C0 80 00 00 00 00 00 00"},
+          {22, "00 00 00 00 00 00"}, {24, "0F FF"}}},
+        // No port checked: the port column stays out (the agent's default is
+        // every port); lower-case offset digits are taken.
+        {"TCPUUserMaskRuleForm", "Packet Content Rule (CPU Interface Filtering)", "1.3.6.1.4.1.32473.12.9.5.3.1", 9, 2,
+         {{"ProfileID_Edit", "3"}, {"AccessID_Edit", "5"}, {"Edit1", "FFFF"}, {"CheckBox2", "1"}, {"Edit2", "0800ab"},
+          {"PermitCBox", "1"}, {"StatusCBox", "1"}},
+         {}, "3.5",
+         {{3, ""}, {4, "08 00 AB"}, {8, "2"}, {10, "FF FF FF C0 00 00 00 00"}}},
+        // Six-value row status; the delete carries both indexes.
+        {"TCPUFilterIPV6RuleForm", "IPv6 Rule (CPU Interface Filtering)", "1.3.6.1.4.1.32473.12.9.5.4.1", 8, 2,
+         {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxClass", "1"}, {"ClassEdit", "46"},
+          {"SourceIPV6Edit", "FE800000000000000000000000000001"}, {"cbxDestination", "1"},
+          {"DestIPV6Edit", "20010DB8000000000000000000000099"}, {"cbxPermit", "1"}, {"cbxRow", "1"}},
+         {26}, "3.2",
+         {{3, "46"}, {5, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
+          {6, "20 01 0D B8 00 00 00 00 00 00 00 00 00 00 00 99"}, {7, "2"}, {9, "00 00 00 40 00 00 00 00"}}},
     };
     return cases;
 }
@@ -106,6 +145,51 @@ const std::vector<RefusalCase> &refusalCases()
         {"TEthernetInformationRuleForm", {{"MaskIDEdit", "2"}, {"AccessEdit", "4"}, {"RowComboBox", "createAndGo"}},
          {}, "Row State must be checked and set to createAndGo.", "RowComboBox", "2.4",
          "1.3.6.1.4.1.32473.12.9.3.1.1", 15},
+        {"TIpv6RuleForm", {{"edtRuleID", ""}, {"edtRuleAccessID", "8"}},
+         {}, "Rule ID must be set.", "edtRuleID", nullptr, nullptr, 0},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleFlowlabel", "1"},
+                           {"edtRuleFlowlabel", "0001234"}, {"cbxPermit", "1"}},
+         {}, "Invalid data!", "edtRuleFlowlabel", "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleSrcIpv6addr", "1"},
+                           {"edtRuleSrcIpv6addr", "20010DB800000000000000000000000"}, {"cbxPermit", "1"}},
+         {}, "Invalid Ipv6 Address value", "edtRuleSrcIpv6addr", "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleSrcIpv6addr", "1"},
+                           {"edtRuleSrcIpv6addr", "20010DB8000000000000000000000001"}, {"cbxRuleDstIpv6addr", "1"},
+                           {"edtRuleDstIpv6addr", "20010DB8000000000000000000000002"}, {"cbxPermit", "1"}},
+         {}, "Can not support Source IP and Destination IP both", "cbxRuleDstIpv6addr", "1.8",
+         "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxEnableReplaceDSCP", "1"},
+                           {"cbxEnableReplaceTos", "1"}, {"EnableReplaceTosComboBox", "enabled"}, {"cbxPermit", "1"}},
+         {}, "Only Can Set Replace DSCP or Replace Tos Each Time!", "cbxEnableReplaceTos", "1.8",
+         "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "1"}, {"cbxPermit", "1"}},
+         {}, "Has already a record with the same IPv6 Rule ID and Access ID. Please change eithor of them.",
+         "edtRuleID", nullptr, nullptr, 0},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRow", "1"}},
+         {}, "Permit option must be checked.", "cbxPermit", "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TIpv6RuleForm", {{"edtRuleID", "1"}, {"edtRuleAccessID", "8"}, {"cbxRuleClass", "1"}, {"cbxPermit", "1"}},
+         {}, "Some checked field is empty", nullptr, "1.8", "1.3.6.1.4.1.32473.12.9.3.4.1", 12},
+        {"TPacketContentRuleForm", {{"edtProfileID", "3"}, {"edtAccessID", ""}, {"chkPermit", "1"}},
+         {1}, "Access ID must be set.", "edtAccessID", nullptr, nullptr, 0},
+        {"TPacketContentRuleForm", {{"edtProfileID", "3"}, {"edtAccessID", "4"}, {"chkPermit", "1"},
+                                    {"cbbPermitComboBox", "permit"}},
+         {}, "You must choose at least 1 port!", nullptr, "3.4", "1.3.6.1.4.1.32473.12.9.3.10.1.1", 21},
+        {"TPacketContentRuleForm", {{"edtProfileID", "1"}, {"edtAccessID", "2"}},
+         {1}, "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
+         "edtProfileID", nullptr, nullptr, 0},
+        {"TCPUUserMaskRuleForm", {{"ProfileID_Edit", "3"}, {"AccessID_Edit", "5"}, {"CheckBox3", "1"},
+                                  {"Edit3", "FFFFG"}, {"CheckBox4", "1"}, {"Edit4", "XX"}},
+         {}, "Packet(s) Offset [32 to 47] can not contain invalid character(s).", "Edit3", "3.5",
+         "1.3.6.1.4.1.32473.12.9.5.3.1", 9},
+        {"TCPUUserMaskRuleForm", {{"ProfileID_Edit", "1"}, {"AccessID_Edit", "1"}, {"StatusCBox", "1"}},
+         {}, "Has already a record with the same Profile Rule ID and Access ID. Please change eithor of them.",
+         "ProfileID_Edit", nullptr, nullptr, 0},
+        {"TCPUFilterIPV6RuleForm", {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxRow", "1"}},
+         {5}, "Permit option must be checked.", "cbxPermit", "3.2", "1.3.6.1.4.1.32473.12.9.5.4.1", 8},
+        {"TCPUFilterIPV6RuleForm", {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxPermit", "1"},
+                                    {"RowComboBox", "createAndWait"}, {"cbxRow", "1"}},
+         {5}, "Row State must be checked and set to createAndGo.", "RowComboBox", "3.2",
+         "1.3.6.1.4.1.32473.12.9.5.4.1", 8},
     };
     return cases;
 }
@@ -124,6 +208,9 @@ private slots:
     void refusalsSendNothing_data();
     void refusalsSendNothing();
     void selectionLocksTheIndexes();
+    void cpuUserMaskEditAndEditDestroy();
+    void ipv6RuleEnabling();
+    void ipv6RuleStopEndsTheWait();
 
 };
 
@@ -182,7 +269,7 @@ void TestAcl::refusalsSendNothing_data()
 {
     QTest::addColumn<int>("at");
     for (size_t k = 0; k < refusalCases().size(); ++k)
-        QTest::newRow(refusalCases()[k].message) << int(k);
+        QTest::addRow("%s: %s", refusalCases()[k].formClass, refusalCases()[k].message) << int(k);
 }
 
 void TestAcl::refusalsSendNothing()
@@ -225,6 +312,140 @@ void TestAcl::selectionLocksTheIndexes()
         QVERIFY(dialog.Edit(0)->isEnabled());
         QVERIFY(!dialog.Include(2)->isChecked());
     });
+}
+
+void TestAcl::cpuUserMaskEditAndEditDestroy()
+{
+    const QString entry = QStringLiteral("1.3.6.1.4.1.32473.12.9.5.3.1.");
+    const auto created = m_sim.run(QStringLiteral("snmpset"), QsxSim::v2c(QStringLiteral("kelvoss")),
+                                   {entry + QStringLiteral("9.3.4"), QStringLiteral("i"), QStringLiteral("4")});
+    QVERIFY2(created.exitCode == 0, qPrintable(created.errorOutput));
+    withDialog("TCPUUserMaskRuleForm", QStringLiteral("Packet Content Rule (CPU Interface Filtering)"),
+               [&](KvTableDialog &dialog) {
+        QPushButton *edit = dialog.Button("OperButton");
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(!edit->isEnabled());
+        // Edit writes the checked columns only, the row status stays out.
+        QVERIFY(select(dialog, QStringLiteral("3.4")));
+        QVERIFY(edit->isEnabled());
+        fill(dialog, {{"CheckBox1", "1"}, {"Edit1", "0180C2"}, {"Edit2", "FF"}}, {});
+        edit->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(entry + QStringLiteral("3.3.4")), QStringLiteral("01 80 C2"));
+        QCOMPARE(agent(entry + QStringLiteral("4.3.4")), QString());
+        QCOMPARE(agent(entry + QStringLiteral("9.3.4")), QStringLiteral("1"));
+        QVERIFY(!dialog.RowSelected());
+        // Row status destroy, its box checked: the Edit deletes.
+        QVERIFY(select(dialog, QStringLiteral("3.4")));
+        fill(dialog, {{"StatusCBox", "1"}, {"StatusComboBox", "destroy"}}, {});
+        edit->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QVERIFY(agent(entry + QStringLiteral("9.3.4")).contains("No Such Instance"));
+        QCOMPARE(listed(dialog), 2);
+    });
+}
+
+void TestAcl::ipv6RuleEnabling()
+{
+    withDialog("TIpv6RuleForm", QStringLiteral("IPv6 Rule"), [&](KvTableDialog &dialog) {
+        auto list = [&](const char *name) { return dialog.findChild<QComboBox *>(QString::fromUtf8(name)); };
+        auto box = [&](const char *name) { return dialog.findChild<QCheckBox *>(QString::fromUtf8(name)); };
+        auto edit = [&](const char *name) { return dialog.findChild<QLineEdit *>(QString::fromUtf8(name)); };
+        // The defaults of every clearing.
+        auto checkDefaults = [&] {
+            QCOMPARE(list("PriorityComboBox")->currentText(), QStringLiteral("disabled"));
+            QCOMPARE(list("ReplaceComboBox")->currentText(), QStringLiteral("disabled"));
+            QCOMPARE(list("EnableReplaceDSCPComboBox")->currentText(), QStringLiteral("disabled"));
+            QCOMPARE(list("PermitComboBox")->currentText(), QStringLiteral("permit"));
+            QCOMPARE(list("RuleProtoCombox")->currentText(), QStringLiteral("tcp"));
+            QCOMPARE(list("RowComboBox")->currentText(), QStringLiteral("createAndGo"));
+        };
+        checkDefaults();
+
+        // Enable Priority: disabled locks Priority and Replace Priority, enabled frees them unchecked.
+        QVERIFY(!edit("PriorityEdit")->isEnabled());
+        QVERIFY(!box("cbxPriority")->isEnabled());
+        dialog.Button("AddCheckButton")->click();
+        QVERIFY(box("cbxRuleClass")->isChecked());
+        QVERIFY(!box("cbxPriority")->isChecked());
+        list("PriorityComboBox")->setCurrentIndex(list("PriorityComboBox")->findText(QStringLiteral("enabled")));
+        QVERIFY(edit("PriorityEdit")->isEnabled());
+        QVERIFY(box("cbxReplacePriority")->isEnabled());
+        QVERIFY(!box("cbxReplacePriority")->isChecked());
+
+        // Protocol none: the port fields are emptied, unchecked and locked.
+        edit("SrcPortEdit")->setText(QStringLiteral("80"));
+        box("SrcPortChx")->setChecked(true);
+        list("RuleProtoCombox")->setCurrentIndex(list("RuleProtoCombox")->findText(QStringLiteral("none")));
+        QVERIFY(edit("SrcPortEdit")->text().isEmpty());
+        QVERIFY(!edit("SrcPortEdit")->isEnabled());
+        QVERIFY(!box("SrcPortChx")->isChecked());
+        QVERIFY(!box("DesPortChx")->isEnabled());
+        list("RuleProtoCombox")->setCurrentIndex(list("RuleProtoCombox")->findText(QStringLiteral("udp")));
+        QVERIFY(edit("DesPortEdit")->isEnabled());
+        QVERIFY(box("DesPortChx")->isEnabled());
+
+        // VLAN Based VID stands for every port.
+        const auto &ports = dialog.Ports()->CheckBoxList();
+        QVERIFY(!edit("VidEdit")->isEnabled());
+        box("chkVlanBasedVid")->setChecked(true);
+        QVERIFY(std::all_of(ports.begin(), ports.end(), [](QCheckBox *b) { return b->isChecked(); }));
+        QVERIFY(!dialog.Ports()->isEnabled());
+        QVERIFY(edit("VidEdit")->isEnabled());
+        edit("VidEdit")->setText(QStringLiteral("20"));
+        box("chkVlanBasedVid")->setChecked(false);
+        QVERIFY(std::none_of(ports.begin(), ports.end(), [](QCheckBox *b) { return b->isChecked(); }));
+        QVERIFY(dialog.Ports()->isEnabled());
+        QVERIFY(edit("VidEdit")->text().isEmpty());
+        QVERIFY(!edit("VidEdit")->isEnabled());
+
+        // Refresh clears the editor and puts the defaults back.
+        list("PermitComboBox")->setCurrentIndex(0);
+        box("cbxRuleDstIpv6addr")->setChecked(true);
+        dialog.Button("GetButton")->click();
+        QVERIFY(idle(dialog));
+        checkDefaults();
+        QVERIFY(!box("cbxRuleDstIpv6addr")->isChecked());
+        QVERIFY(m_boxes.calls().empty());
+    });
+}
+
+void TestAcl::ipv6RuleStopEndsTheWait()
+{
+    // Every answer of this agent leaves a second after its request, so the
+    // write is surely unanswered when the event loop first runs inside it.
+    QsxSim slow;
+    QVERIFY2(slow.start({QStringLiteral("--delay"), QStringLiteral("1000")}), qPrintable(slow.lastError()));
+    CurrentDevice.device.port = slow.port();
+    const QString rowStatus = QStringLiteral("1.3.6.1.4.1.32473.12.9.3.4.1.12.3.3");
+    withDialog("TIpv6RuleForm", QStringLiteral("IPv6 Rule"), [&](KvTableDialog &dialog) {
+        fill(dialog, {{"edtRuleID", "3"}, {"edtRuleAccessID", "3"}, {"cbxPermit", "1"}, {"cbxRow", "1"}}, {4});
+        bool waiting = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            waiting = !dialog.Ready();
+            dialog.Button("GetButton")->click();
+            dialog.Button("StopButton")->click();
+        });
+        dialog.Button("AddButton")->click();
+        QVERIFY(waiting);
+        QVERIFY(dialog.Ready());
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Get data not complete!"));
+        // The answer still comes; the next Refresh reads the row it made.
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.Binding().busy; }, 10000));
+        dialog.Button("GetButton")->click();
+        QVERIFY(idle(dialog));
+        QCOMPARE(listed(dialog), 4);
+        QCOMPARE(slow.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {rowStatus}).output.trimmed(),
+                 QStringLiteral("1"));
+        QVERIFY(select(dialog, QStringLiteral("3.3")));
+        dialog.Button("DeleteButton")->click();
+        QVERIFY(idle(dialog));
+        QCOMPARE(listed(dialog), 3);
+    });
+    QCOMPARE(slow.stop(), 0);
 }
 
 QTEST_MAIN(TestAcl)

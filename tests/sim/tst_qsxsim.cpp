@@ -33,6 +33,12 @@ QString trusted(int column, int row)
     return QStringLiteral("%1.%2.%3").arg(trustedEntry).arg(column).arg(row);
 }
 
+// The CPU-interface IPv6 rule table: its two index columns are rc.
+QString cpuIpv6Rule(int column, const char *index)
+{
+    return QStringLiteral("1.3.6.1.4.1.32473.12.9.5.4.1.%1.%2").arg(column).arg(QLatin1String(index));
+}
+
 // Hexadecimal text of a value printed with -Oqvx: no blanks, quotes or line breaks.
 QString compactHex(QString text)
 {
@@ -87,6 +93,7 @@ private slots:
     void slowAndLossyLink();
     void absentCellHasNoInstance();
     void indexKinds();
+    void indexColumnWrittenWithItsOwnValue();
     void fixedEngineId();
 
 private:
@@ -235,6 +242,10 @@ void TestQsxSim::setErrors_data()
     QTest::newRow("createAndGo without the address") << v2c << QStringList{trusted(3, 42), "i", "4"}
                                                      << "inconsistentValue";
     QTest::newRow("row status notReady") << v2c << QStringList{trusted(3, 43), "i", "3"} << "wrongValue";
+    QTest::newRow("read-only index column") << v2c << QStringList{trusted(1, 1), "i", "1"} << "notWritable";
+    QTest::newRow("rc index column, another value") << v2c
+                                                    << QStringList{cpuIpv6Rule(1, "1.1"), "i", "2"}
+                                                    << "inconsistentValue";
 }
 
 void TestQsxSim::setErrors()
@@ -418,6 +429,9 @@ void TestQsxSim::malformedDataFile_data()
     QTest::newRow("stored createAndGo") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\" 4\n" << 5 << "stored row status";
     QTest::newRow("duplicate row") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\" 1\nrow 1.3.6.1.4.1.32473.50.1.1 1 \"b\" 1\n"
                                    << 6 << "given twice";
+    QTest::newRow("rw index column") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer\n"
+                                        "column 1.3.6.1.4.1.32473.50.1.1.1 integer rw index=1\n"
+                                     << 2 << "written only as rc";
     QTest::newRow("set of an unknown instance") << "set 1.3.6.1.2.1.1.4.0 \"x\"\n" << 1 << "unknown instance";
     QTest::newRow("unknown attribute") << "scalar 1.3.6.1.2.1.1.7.0 integer ro colour=red 1\n" << 1 << "unknown attribute";
     QTest::newRow("binary junk") << QString::fromLatin1("scalar 1.3.6.1.2.1.1.7.0 integer ro 1\n\x01\x02\x03\n") << 2
@@ -766,6 +780,27 @@ void TestQsxSim::indexKinds()
     const auto refused = QsxSim::runSim({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), bad.fileName()});
     QVERIFY(refused.exitCode != 0);
     QVERIFY2(refused.errorOutput.contains(QLatin1String("must come last")), qPrintable(refused.errorOutput));
+}
+
+void TestQsxSim::indexColumnWrittenWithItsOwnValue()
+{
+    // Created and destroyed with both index columns carried as values.
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    const auto created = m_sim.run(QStringLiteral("snmpset"), write,
+                                   {cpuIpv6Rule(1, "7.3"), "i", "7", cpuIpv6Rule(2, "7.3"), "i", "3",
+                                    cpuIpv6Rule(8, "7.3"), "i", "4"});
+    QVERIFY2(created.exitCode == 0, qPrintable(created.errorOutput));
+    QCOMPARE(getValue(QsxSim::v2c(), cpuIpv6Rule(2, "7.3")), QStringLiteral("3"));
+    QCOMPARE(getValue(QsxSim::v2c(), cpuIpv6Rule(8, "7.3")), QStringLiteral("1"));
+    const auto destroyed = m_sim.run(QStringLiteral("snmpset"), write,
+                                     {cpuIpv6Rule(1, "7.3"), "i", "7", cpuIpv6Rule(2, "7.3"), "i", "3",
+                                      cpuIpv6Rule(8, "7.3"), "i", "6"});
+    QVERIFY2(destroyed.exitCode == 0, qPrintable(destroyed.errorOutput));
+    QVERIFY(getValue(QsxSim::v2c(), cpuIpv6Rule(8, "7.3")).contains(QStringLiteral("No Such Instance")));
+    // Alone, on a row that does not exist, it creates nothing.
+    const auto missing = m_sim.run(QStringLiteral("snmpset"), write, {cpuIpv6Rule(1, "7.4"), "i", "7"});
+    QVERIFY(missing.exitCode != 0);
+    QVERIFY2(missing.errorOutput.contains(QStringLiteral("noCreation")), qPrintable(missing.errorOutput));
 }
 
 void TestQsxSim::fixedEngineId()
