@@ -13,6 +13,9 @@
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
+#include "dialogs/trunk/TPortMirrorForm.h"
+#include "dialogs/trunk/TPortTrunkForm.h"
+#include "dialogs/trunk/TTrafficSegmentationForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -61,9 +64,12 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TPacketContentRuleForm", open<TPacketContentRuleForm>},
+    {"TPortMirrorForm", open<TPortMirrorForm>},
+    {"TPortTrunkForm", open<TPortTrunkForm>},
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
+    {"TTrafficSegmentationForm", open<TTrafficSegmentationForm>},
 };
 
 } // namespace
