@@ -2,8 +2,10 @@
 
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
+#include "dialogs/acl/TCPUIPMaskInformationForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/acl/TIPMaskInformationForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -32,8 +34,10 @@ void open(KvDialogHost &host, const std::string &title)
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
+    {"TCPUIPMaskInformationForm", open<TCPUIPMaskInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
 };
 
 } // namespace
