@@ -3,9 +3,11 @@
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TCPUIPMaskInformationForm.h"
+#include "dialogs/acl/TCPUUserMaskInfoForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
 #include "dialogs/acl/TIPMaskInformationForm.h"
+#include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -35,9 +37,11 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TCPUIPMaskInformationForm", open<TCPUIPMaskInformationForm>},
+    {"TCPUUserMaskInfoForm", open<TCPUUserMaskInfoForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
+    {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
 };
 
 } // namespace
