@@ -49,6 +49,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "GetButton", .add = "AddButton", .del = "DeleteButton"},
     .rowStatusColumn = RowStatus,
+    .keepFieldsOnDeselect = true,
 };
 
 constexpr KvAclProfileTexts kTexts{
