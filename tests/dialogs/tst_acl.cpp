@@ -273,6 +273,11 @@ const std::vector<WriteCase> &writeCases()
          {{"edtMaskID", "9"}, {"ProtoTypeCombo", "udp"}, {"UDPOptionCombo", "dst-src-addr"},
           {"SourcePortEdit", "00FF"}, {"DstPortEdit", "FF00"}},
          {1, 2, 5, 6, 8, 9, 10}},
+        // An empty mask is not sent although its state or option applies.
+        {"IPv6 empty masks", "TIPv6MaskInfoForm", "1.3.6.1.4.1.32473.12.9.2.4.1", 7, "9", false,
+         {{"edtMaskID", "9"}, {"cbxMaskState", "src-ipv6-addr"}, {"ProtoTypeCombo", "tcp"},
+          {"TCPOptionCombo", "dst-src-addr"}, {"DstPortEdit", "FF00"}},
+         {1, 2, 3, 5, 6, 7, 10}},
         {"IPv4 delete", "TIPMaskInformationForm", "1.3.6.1.4.1.32473.12.9.2.2.1", 19, "40", true, {}, {18}},
         {"IPv6 delete", "TIPv6MaskInfoForm", "1.3.6.1.4.1.32473.12.9.2.4.1", 7, "40", true, {}, {5}},
         {"packet content delete", "TCPUUserMaskInfoForm", "1.3.6.1.4.1.32473.12.9.4.3.1", 7, "3", true, {}, {6}},
@@ -297,6 +302,7 @@ private slots:
     void writesCarryTheSelectedColumns_data();
     void writesCarryTheSelectedColumns();
     void offsetRefusalLeavesLaterAddsWhole();
+    void packetContentDeselectKeepsFields();
     void ipv6FieldEnabling();
     void failedIpWriteReadsAgain();
 
@@ -579,6 +585,19 @@ void TestAcl::offsetRefusalLeavesLaterAddsWhole()
     });
 }
 
+void TestAcl::packetContentDeselectKeepsFields()
+{
+    withDialog("TCPUUserMaskInfoForm", QStringLiteral("Packet Content"), [&](KvTableDialog &dialog) {
+        QVERIFY(select(dialog, QStringLiteral("1")));
+        QCOMPARE(dialog.Edit(1)->text(), QStringLiteral("FFFFFFFFFFFF00000000000000000000"));
+        dialog.ListView()->selectionModel()->clearSelection();
+        QVERIFY(!dialog.RowSelected());
+        QVERIFY(dialog.Button(dialog.Layout().buttons.add)->isEnabled());
+        QVERIFY(dialog.Edit(0)->isEnabled());
+        QCOMPARE(dialog.Edit(1)->text(), QStringLiteral("FFFFFFFFFFFF00000000000000000000"));
+    });
+}
+
 void TestAcl::ipv6FieldEnabling()
 {
     withDialog("TIPv6MaskInfoForm", QStringLiteral("IPv6 Mask Information"), [&](KvTableDialog &dialog) {
@@ -623,7 +642,15 @@ void TestAcl::ipv6FieldEnabling()
         QCOMPARE(qobject_cast<QComboBox *>(field("ProtoTypeCombo"))->currentIndex(), -1);
         QCOMPARE(enabled("edtSrcMask"), 0);
         QCOMPARE(dialog.Counter()->text(), QStringLiteral("3"));
+        // Lists left without a selection have nothing to send: the row status only.
+        fill(dialog, {{"edtMaskID", "9"}}, {});
+        const auto columns = written(dialog, [&] { dialog.Button(dialog.Layout().buttons.add)->click(); });
+        QVERIFY(idle(dialog));
+        QCOMPARE(columns, std::vector<int>{5});
+        QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().empty() ? "" : m_boxes.calls().front().text.c_str());
+        QCOMPARE(dialog.Counter()->text(), QStringLiteral("4"));
     });
+    m_sim.run(QStringLiteral("snmpset"), QsxSim::v2c(WriteCommunity), {"1.3.6.1.4.1.32473.12.9.2.4.1.7.9", "i", "6"});
 }
 
 void TestAcl::failedIpWriteReadsAgain()

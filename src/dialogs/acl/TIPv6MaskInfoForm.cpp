@@ -170,11 +170,13 @@ bool TIPv6MaskInfoForm::ChecksBeforeDuplicate()
 
 bool TIPv6MaskInfoForm::SelectColumns(KvColumnExclusion &exclusion)
 {
-    // A list without a selection has no value to send.
+    // A list without a selection and an empty mask have no value to send
+    // (an empty mask would go out as a null the device refuses); no address
+    // state counts as other, no protocol type as none.
     for (const KvTableField &field : Layout().fields)
-        if (!field.constraint && field.column != RowStatus && Position(field.column) < 0)
+        if (field.column != RowStatus && (field.constraint ? Text(field.column).empty() : Position(field.column) < 0))
             exclusion.Exclude(field.column);
-    if (Position(State) == 0) {
+    if (Position(State) <= 0) {
         exclusion.Exclude(State);
         exclusion.Exclude(SourceMask);
     }
