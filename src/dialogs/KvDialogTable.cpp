@@ -3,9 +3,13 @@
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TCPUFilterIPV6RuleForm.h"
+#include "dialogs/acl/TCPUIPMaskInformationForm.h"
+#include "dialogs/acl/TCPUUserMaskInfoForm.h"
 #include "dialogs/acl/TCPUUserMaskRuleForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/acl/TIPMaskInformationForm.h"
+#include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
@@ -57,10 +61,14 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},
+    {"TCPUIPMaskInformationForm", open<TCPUIPMaskInformationForm>},
+    {"TCPUUserMaskInfoForm", open<TCPUUserMaskInfoForm>},
     {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
+    {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
+    {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TPacketContentRuleForm", open<TPacketContentRuleForm>},

@@ -298,6 +298,8 @@ void KvTableDialog::SelectionChanged()
     const bool selected = model && model->SelectedRow() >= 0;
     if (selected)
         SetRowSelected(true);
+    else if (m_rowSelected && m_layout.keepFieldsOnDeselect)
+        SetRowSelected(false);
     else if (m_rowSelected)
         ResetEditor();
 }

@@ -66,6 +66,7 @@ struct KvTableLayout
     int fieldColumns = 2;                   // fields per line
     bool asynchronous = true;               // reads and writes keep the window live
     bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
+    bool keepFieldsOnDeselect = false;      // a list click that selects nothing leaves the fields as they are
     const char *notComplete = KvFeatureDialog::ReadRunningText;
 };
 
