@@ -2,8 +2,10 @@
 
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
+#include "dialogs/acl/TCPUIPRuleForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/acl/TIPRuleForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -32,8 +34,10 @@ void open(KvDialogHost &host, const std::string &title)
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
+    {"TCPUIPRuleForm", open<TCPUIPRuleForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TIPRuleForm", open<TIPRuleForm>},
 };
 
 } // namespace
