@@ -100,6 +100,14 @@ const std::vector<AddCase> &addCases()
           {"PermitComboBox", "deny"}, {"cbxRow", "1"}, {"RowStatusComboBox", "createAndGo"}},
          {1}, "3.1",
          {{8, "0"}, {10, "22"}, {12, "2"}, {14, ""}, {15, "1"}, {17, "80 00 00 00 00 00 00 00"}}},
+        {"TCPUEthernetInformationRuleForm", "Ethernet Rule (CPU Interface Filtering)",
+         "1.3.6.1.4.1.32473.12.9.5.1.1", 9, 2,
+         {{"MaskIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxVlan", "1"}, {"VlanRuleEdit", "v30"}, {"cbxSource", "1"},
+          {"SourceMACEdit", "00AABBCCDDEE"}, {"IEEE8021pEdit", "5"}, {"cbxEtherType", "1"}, {"EthTypeEdit", "0800"},
+          {"cbxPermit", "1"}, {"PermitComboBox", "deny"}, {"cbxRow", "1"}, {"RowComboBox", "createAndGo"}},
+         {2, 26}, "3.2",
+         {{3, "76 33 30"}, {4, "00 AA BB CC DD EE"}, {6, "0"}, {7, "08 00"}, {8, "1"},
+          {10, "40 00 00 40 00 00 00 00"}}},
     };
     return cases;
 }
@@ -171,6 +179,13 @@ const std::vector<RefusalCase> &refusalCases()
         {"TCPUIPRuleForm", {{"IPRuleEdit", "2"}, {"AccessIDEdit", "1"}, {"cbxRow", "1"}},
          {}, "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
          "IPRuleEdit", nullptr, nullptr, 0},
+        {"TCPUEthernetInformationRuleForm",
+         {{"MaskIDEdit", "3"}, {"AccessEdit", "4"}, {"cbxDestination", "1"}, {"DestMACEdit", "00-11-22-33-44-55"},
+          {"cbxRow", "1"}},
+         {}, "Invalid MAC Address", "DestMACEdit", "3.4", "1.3.6.1.4.1.32473.12.9.5.1.1", 9},
+        {"TCPUEthernetInformationRuleForm", {{"MaskIDEdit", "1"}, {"AccessEdit", "1"}, {"cbxRow", "1"}},
+         {}, "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
+         "MaskIDEdit", nullptr, nullptr, 0},
     };
     return cases;
 }
@@ -426,6 +441,9 @@ void TestAcl::editChangesAndDestroys_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("subId");
     QTest::addColumn<QString>("onAgent");
+    QTest::newRow("TCPUEthernetInformationRuleForm")
+        << "TCPUEthernetInformationRuleForm" << "Ethernet Rule (CPU Interface Filtering)"
+        << "1.3.6.1.4.1.32473.12.9.5.1.1" << 9 << "cbxEtherType" << "EthTypeEdit" << "86DD" << 7 << "86 DD";
     QTest::newRow("TCPUIPRuleForm")
         << "TCPUIPRuleForm" << "IP Rule (CPU Interface Filtering)" << "1.3.6.1.4.1.32473.12.9.5.2.1" << 16
         << "cbxUserMask" << "UserMaskEdit" << "CAFE0000" << 14 << "CA FE 00 00";

@@ -123,12 +123,7 @@ TIPRuleForm::TIPRuleForm(QWidget *owner)
 
 TIPRuleForm::TIPRuleForm(QWidget *owner, const KvTableLayout &layout, int permitColumn, bool editDestroyDeletes,
                          std::span<const ProtocolRule> protocolRule)
-    : KvAclRuleDialog(owner, layout, [&] {
-        KvAclRuleTexts texts = kTexts;
-        texts.permitColumn = permitColumn;
-        texts.editDestroyDeletes = editDestroyDeletes;
-        return texts;
-    }())
+    : KvAclRuleDialog(owner, layout, kTexts.ForVariant(permitColumn, editDestroyDeletes))
     , m_protocolRule(protocolRule)
 {
 }
