@@ -2,13 +2,16 @@
 
 #include "dialogs/KvDialogHost.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
+#include "dialogs/acl/TCPUEthernetInformationRuleForm.h"
 #include "dialogs/acl/TCPUFilterIPV6RuleForm.h"
 #include "dialogs/acl/TCPUIPMaskInformationForm.h"
+#include "dialogs/acl/TCPUIPRuleForm.h"
 #include "dialogs/acl/TCPUUserMaskInfoForm.h"
 #include "dialogs/acl/TCPUUserMaskRuleForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
 #include "dialogs/acl/TIPMaskInformationForm.h"
+#include "dialogs/acl/TIPRuleForm.h"
 #include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
@@ -60,14 +63,17 @@ void openStpInfo(KvDialogHost &host, const std::string &title)
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
+    {"TCPUEthernetInformationRuleForm", open<TCPUEthernetInformationRuleForm>},
     {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},
     {"TCPUIPMaskInformationForm", open<TCPUIPMaskInformationForm>},
+    {"TCPUIPRuleForm", open<TCPUIPRuleForm>},
     {"TCPUUserMaskInfoForm", open<TCPUUserMaskInfoForm>},
     {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
     {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
+    {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},

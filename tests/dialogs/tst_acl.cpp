@@ -136,6 +136,35 @@ const std::vector<AddCase> &addCases()
          {{"Edit1", "3"}, {"Edit5", "ffff"}, {"Edit4", "00FF00FF00FF00FF00FF00FF00FF00FF"}},
          {}, "3",
          {{2, "FF FF"}, {3, ""}, {4, "00 FF 00 FF 00 FF 00 FF 00 FF 00 FF 00 FF 00 FF"}, {5, ""}, {6, ""}}},
+        // Access ID 2 is listed under profile 1 only. Protocol udp with its
+        // box checked leaves out Flag Bits and Protocol ID although checked;
+        // the protocol is the profile's and is never written.
+        {"TIPRuleForm", "IP Rule", "1.3.6.1.4.1.32473.12.9.3.2.1", 22, 3,
+         {{"IPRuleEdit", "2"}, {"AccessIDEdit", "2"}, {"cbxSourceIP", "1"}, {"SourceIPEdit", "192.168.1.0"},
+          {"cbxProtocol", "1"}, {"ProtocolComboBox", "udp"}, {"cbxSourcePort", "1"}, {"SourcePortEdit", "53"},
+          {"cbxFBs", "1"}, {"FlagEdit", "9"}, {"cbxProtocolID", "1"}, {"ProtocolIDEdit", "17"},
+          {"DestPortEdit", "67"}, {"cbxPermit", "1"}, {"PermitComboBox", "deny"}, {"cbxRxRate", "1"},
+          {"RxRateEdit", "156249"}, {"cbxRow", "1"}, {"RowComboBox", "createAndGo"}},
+         {3}, "2.2",
+         {{4, "192.168.1.0"}, {7, "1"}, {10, "53"}, {11, "0"}, {12, "0"}, {13, "0"}, {20, "1"}, {24, "156249"},
+          {21, "20 00 00 00 00 00 00 00"}}},
+        // Protocol tcp: Type and the user mask stay out although checked, the
+        // flag bits go.
+        {"TCPUIPRuleForm", "IP Rule (CPU Interface Filtering)", "1.3.6.1.4.1.32473.12.9.5.2.1", 16, 2,
+         {{"IPRuleEdit", "3"}, {"AccessIDEdit", "1"}, {"cbxProtocol", "1"}, {"ProtocolComboBox", "tcp"},
+          {"cbxType", "1"}, {"TypeEdit", "8"}, {"cbxSourcePort", "1"}, {"SourcePortEdit", "22"}, {"cbxFBs", "1"},
+          {"FlagEdit", "2"}, {"cbxUserMask", "1"}, {"UserMaskEdit", "12AB34CD"}, {"cbxPermit", "1"},
+          {"PermitComboBox", "deny"}, {"cbxRow", "1"}, {"RowStatusComboBox", "createAndGo"}},
+         {1}, "3.1",
+         {{8, "0"}, {10, "22"}, {12, "2"}, {14, ""}, {15, "1"}, {17, "80 00 00 00 00 00 00 00"}}},
+        {"TCPUEthernetInformationRuleForm", "Ethernet Rule (CPU Interface Filtering)",
+         "1.3.6.1.4.1.32473.12.9.5.1.1", 9, 2,
+         {{"MaskIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxVlan", "1"}, {"VlanRuleEdit", "v30"}, {"cbxSource", "1"},
+          {"SourceMACEdit", "00AABBCCDDEE"}, {"IEEE8021pEdit", "5"}, {"cbxEtherType", "1"}, {"EthTypeEdit", "0800"},
+          {"cbxPermit", "1"}, {"PermitComboBox", "deny"}, {"cbxRow", "1"}, {"RowComboBox", "createAndGo"}},
+         {2, 26}, "3.2",
+         {{3, "76 33 30"}, {4, "00 AA BB CC DD EE"}, {6, "0"}, {7, "08 00"}, {8, "1"},
+          {10, "40 00 00 40 00 00 00 00"}}},
     };
     return cases;
 }
@@ -283,6 +312,35 @@ const std::vector<RefusalCase> &refusalCases()
          {}, "Row State must be createAndGo.", "ComboBox1", "3", "1.3.6.1.4.1.32473.12.9.4.3.1", 7},
         {"TCPUUserMaskInfoForm", {{"Edit1", "3"}, {"Edit5", "FF"}, {"Edit3", "FFFFG"}},
          {}, "Filtered Port(s) [16 to 31] can not contain invalid character(s).", "Edit3", "3", "1.3.6.1.4.1.32473.12.9.4.3.1", 7},
+        {"TIPRuleForm", {{"IPRuleEdit", ""}, {"AccessIDEdit", "4"}},
+         {}, "IP Rule ID must be set.", "IPRuleEdit", nullptr, nullptr, 0},
+        {"TIPRuleForm", {{"IPRuleEdit", "2"}, {"AccessIDEdit", ""}},
+         {}, "IP Rule Access ID must be set.", "AccessIDEdit", nullptr, nullptr, 0},
+        {"TIPRuleForm", {{"IPRuleEdit", "2"}, {"AccessIDEdit", "4"}, {"cbxDscp", "1"}, {"cbxRow", "1"}},
+         {}, "Some checked field is empty", nullptr, "2.4", "1.3.6.1.4.1.32473.12.9.3.2.1", 22},
+        {"TIPRuleForm",
+         {{"IPRuleEdit", "2"}, {"AccessIDEdit", "4"}, {"cbxSourceIP", "1"}, {"SourceIPEdit", "10.0.0.1"},
+          {"cbxDestIP", "1"}, {"DestIPEdit", "0.00.0.0"}, {"cbxRow", "1"}},
+         {}, "Please input a valid ip", "DestIPEdit", "2.4", "1.3.6.1.4.1.32473.12.9.3.2.1", 22},
+        {"TIPRuleForm", {{"IPRuleEdit", "2"}, {"AccessIDEdit", "4"}, {"cbxRxRate", "1"}, {"RxRateEdit", "156250"}},
+         {}, "RX Rate should between 0-156249", "RxRateEdit", "2.4", "1.3.6.1.4.1.32473.12.9.3.2.1", 22},
+        {"TIPRuleForm", {{"IPRuleEdit", "1"}, {"AccessIDEdit", "2"}, {"cbxRow", "1"}},
+         {}, "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
+         "IPRuleEdit", nullptr, nullptr, 0},
+        {"TCPUIPRuleForm",
+         {{"IPRuleEdit", "3"}, {"AccessIDEdit", "4"}, {"cbxUserMask", "1"}, {"UserMaskEdit", "12345"},
+          {"cbxRow", "1"}},
+         {}, "Invalid User Mask", "UserMaskEdit", "3.4", "1.3.6.1.4.1.32473.12.9.5.2.1", 16},
+        {"TCPUIPRuleForm", {{"IPRuleEdit", "2"}, {"AccessIDEdit", "1"}, {"cbxRow", "1"}},
+         {}, "Has already a record with the same IP Rule ID and Access ID. Please change eithor of them.",
+         "IPRuleEdit", nullptr, nullptr, 0},
+        {"TCPUEthernetInformationRuleForm",
+         {{"MaskIDEdit", "3"}, {"AccessEdit", "4"}, {"cbxDestination", "1"}, {"DestMACEdit", "00-11-22-33-44-55"},
+          {"cbxRow", "1"}},
+         {}, "Invalid MAC Address", "DestMACEdit", "3.4", "1.3.6.1.4.1.32473.12.9.5.1.1", 9},
+        {"TCPUEthernetInformationRuleForm", {{"MaskIDEdit", "1"}, {"AccessEdit", "1"}, {"cbxRow", "1"}},
+         {}, "Has already a record with the same Mask ID and Access ID. Please change eithor of them.",
+         "MaskIDEdit", nullptr, nullptr, 0},
     };
     return cases;
 }
@@ -369,6 +427,9 @@ private slots:
     void packetContentDeselectKeepsFields();
     void ipv6FieldEnabling();
     void failedIpWriteReadsAgain();
+    void ipRulePriorityFollowsEnablePriority();
+    void editChangesAndDestroys_data();
+    void editChangesAndDestroys();
 
 private:
     // The columns the next write carries as values, seen while it runs.
@@ -780,6 +841,104 @@ void TestAcl::failedIpWriteReadsAgain()
         QVERIFY(dialog.Edit(0)->text().isEmpty());
     });
     m_sim.run(QStringLiteral("snmpset"), QsxSim::v2c(WriteCommunity), {entry + "19.41", "i", "6"});
+}
+
+void TestAcl::ipRulePriorityFollowsEnablePriority()
+{
+    withDialog("TIPRuleForm", QStringLiteral("IP Rule"), [&](KvTableDialog &dialog) {
+        const QStringList names = {"PriorityEdit", "cbxPriority", "ReplaceComboBox", "cbxReplacePriority"};
+        auto enabled = [&](bool expected) {
+            for (const QString &name : names) {
+                QWidget *widget = dialog.findChild<QWidget *>(name);
+                if (!widget || widget->isEnabled() != expected)
+                    return false;
+            }
+            return true;
+        };
+        auto *enable = dialog.findChild<QComboBox *>(QStringLiteral("EnablePriorityComboBox"));
+        QVERIFY(enable);
+        QCOMPARE(enable->currentIndex(), -1);
+        QVERIFY(enabled(false));
+        enable->setCurrentIndex(enable->findText(QStringLiteral("enabled")));
+        QVERIFY(enabled(true));
+        enable->setCurrentIndex(enable->findText(QStringLiteral("disabled")));
+        QVERIFY(enabled(false));
+        // A rule that reads "enabled" opens the fields; clearing closes them.
+        QVERIFY(select(dialog, QStringLiteral("2.1")));
+        QCOMPARE(enable->currentText(), QStringLiteral("enabled"));
+        QVERIFY(enabled(true));
+        dialog.Button(dialog.Layout().buttons.refresh)->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(enabled(false));
+    });
+}
+
+void TestAcl::editChangesAndDestroys_data()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("rowStatusSubId");
+    QTest::addColumn<QString>("include");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("subId");
+    QTest::addColumn<QString>("onAgent");
+    QTest::newRow("TCPUEthernetInformationRuleForm")
+        << "TCPUEthernetInformationRuleForm" << "Ethernet Rule (CPU Interface Filtering)"
+        << "1.3.6.1.4.1.32473.12.9.5.1.1" << 9 << "cbxEtherType" << "EthTypeEdit" << "86DD" << 7 << "86 DD";
+    QTest::newRow("TCPUIPRuleForm")
+        << "TCPUIPRuleForm" << "IP Rule (CPU Interface Filtering)" << "1.3.6.1.4.1.32473.12.9.5.2.1" << 16
+        << "cbxUserMask" << "UserMaskEdit" << "CAFE0000" << 14 << "CA FE 00 00";
+}
+
+// Edit writes the checked fields of the selected rule and leaves its row
+// status alone; Edit with the row status box on destroy deletes the rule.
+void TestAcl::editChangesAndDestroys()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, title);
+    QFETCH(QString, entry);
+    QFETCH(int, rowStatusSubId);
+    QFETCH(QString, include);
+    QFETCH(QString, control);
+    QFETCH(QString, value);
+    QFETCH(int, subId);
+    QFETCH(QString, onAgent);
+    const QString rowStatus = QStringLiteral("%1.%2.3.3").arg(entry).arg(rowStatusSubId);
+    withDialog(formClass.toUtf8().constData(), title, [&](KvTableDialog &dialog) {
+        const int seeded = listed(dialog);
+        QPushButton *edit = dialog.Button(dialog.Layout().buttons.edit);
+        QVERIFY(edit && edit->isVisibleTo(&dialog));
+        QVERIFY(!edit->isEnabled());
+        const int statusColumn = dialog.Layout().rowStatusColumn;
+        dialog.Edit(0)->setText(QStringLiteral("3"));
+        dialog.Edit(1)->setText(QStringLiteral("3"));
+        dialog.Include(statusColumn)->setChecked(true);
+        dialog.Button(dialog.Layout().buttons.add)->click();
+        QVERIFY(idle(dialog));
+        QCOMPARE(agent(rowStatus), QStringLiteral("1"));
+
+        QVERIFY(select(dialog, QStringLiteral("3.3")));
+        QVERIFY(edit->isEnabled());
+        dialog.findChild<QCheckBox *>(include)->setChecked(true);
+        dialog.findChild<QLineEdit *>(control)->setText(value);
+        edit->click();
+        QVERIFY(idle(dialog));
+        QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().empty() ? "" : m_boxes.calls().front().text.c_str());
+        QCOMPARE(agent(QStringLiteral("%1.%2.3.3").arg(entry).arg(subId)), onAgent);
+        QCOMPARE(agent(rowStatus), QStringLiteral("1"));
+        QVERIFY(!dialog.RowSelected());
+
+        QVERIFY(select(dialog, QStringLiteral("3.3")));
+        dialog.Include(statusColumn)->setChecked(true);
+        dialog.List(statusColumn)->setCurrentIndex(dialog.List(statusColumn)->findText(QStringLiteral("destroy")));
+        edit->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QVERIFY(agent(rowStatus).contains("No Such Instance"));
+        QCOMPARE(listed(dialog), seeded);
+    });
 }
 
 QTEST_MAIN(TestAcl)

@@ -15,6 +15,15 @@ struct KvAclRuleTexts
     bool portOptional = false;       // no port checked: the port column stays out
     bool editDestroyDeletes = false; // Edit with the row status on destroy deletes
     bool deleteCarriesIndexes = false;  // Delete writes both indexes as values too
+
+    // The same messages for a variant of the dialog over another table.
+    constexpr KvAclRuleTexts ForVariant(int permit, bool editDeletes) const
+    {
+        KvAclRuleTexts texts = *this;
+        texts.permitColumn = permit;
+        texts.editDestroyDeletes = editDeletes;
+        return texts;
+    }
 };
 
 // A rule dialog: two index columns (profile and access ID), an include box

@@ -89,6 +89,12 @@ TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget *owner)
     Open();
 }
 
+TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget *owner, const KvTableLayout &layout,
+                                                           int permitColumn, bool editDestroyDeletes)
+    : KvAclRuleDialog(owner, layout, kTexts.ForVariant(permitColumn, editDestroyDeletes))
+{
+}
+
 void TEthernetInformationRuleForm::SetDefaults()
 {
     SetPosition(EnablePriority, 2);
@@ -97,10 +103,14 @@ void TEthernetInformationRuleForm::SetDefaults()
     SetPosition(RowStatus, 1);
 }
 
-bool TEthernetInformationRuleForm::ValueChecks()
+bool TEthernetInformationRuleForm::FrameChecks()
 {
     return CheckedHex(SourceMac, 12, "Invalid MAC Address") && CheckedHex(DestinationMac, 12, "Invalid MAC Address")
-        && CheckedHex(EthType, 4, "Invalid Ethernet Type")
-        && CheckedNumber(Priority, 0, 7, "Priority value should between 0-7")
+        && CheckedHex(EthType, 4, "Invalid Ethernet Type");
+}
+
+bool TEthernetInformationRuleForm::ValueChecks()
+{
+    return FrameChecks() && CheckedNumber(Priority, 0, 7, "Priority value should between 0-7")
         && CheckedNumber(RxRate, 0, 156249, "Rx Rate should between 0-156249");
 }
