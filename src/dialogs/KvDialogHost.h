@@ -18,6 +18,9 @@ public:
     virtual QWidget *DialogOwner() = 0;
     // A dialog's caption: the title, ": " and the address text.
     virtual QString DialogCaption(const QString &title) const = 0;
+    // The device's address as given at launch (for a dialog that captions
+    // itself).
+    virtual QString AddressText() const = 0;
     // Shows the dialog modally with the caption of the title (an empty title
     // leaves the dialog's own caption), frees it when it closes and returns
     // its result.

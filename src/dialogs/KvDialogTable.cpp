@@ -17,6 +17,8 @@
 #include "dialogs/acl/TPacketContentRuleForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/logging/TSMTPControlForm.h"
+#include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
@@ -57,6 +59,12 @@ void openStpInfo(KvDialogHost &host, const std::string &title)
     host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
 }
 
+// The SMTP settings caption themselves with the device's address.
+void openSmtp(KvDialogHost &host, const std::string &)
+{
+    host.OpenDialog(std::make_unique<TSMTPControlForm>(host.DialogOwner(), host.AddressText()), QString());
+}
+
 // Listed here, not registered by static objects in the dialogs' units: the
 // linker drops units of a static library that nothing refers to.
 // Keep the list sorted by form class.
@@ -81,8 +89,10 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TPortMirrorForm", open<TPortMirrorForm>},
     {"TPortTrunkForm", open<TPortTrunkForm>},
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
+    {"TSMTPControlForm", openSmtp},
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
+    {"TSystemLogServerForm", open<TSystemLogServerForm>},
     {"TTrafficSegmentationForm", open<TTrafficSegmentationForm>},
 };
 

@@ -379,7 +379,12 @@ void TMainForm::RunViewer(const std::string &viewerSwitch, const std::string &ex
 
 QString TMainForm::DialogCaption(const QString &title) const
 {
-    return title + QStringLiteral(": ") + FromText(m_launch.address);
+    return title + QStringLiteral(": ") + AddressText();
+}
+
+QString TMainForm::AddressText() const
+{
+    return FromText(m_launch.address);
 }
 
 int TMainForm::OpenDialog(std::unique_ptr<QDialog> dialog, const QString &title)

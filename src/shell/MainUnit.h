@@ -51,6 +51,7 @@ public:
     // address text), modal opening, the cached status texts.
     QWidget *DialogOwner() override { return this; }
     QString DialogCaption(const QString &title) const override;
+    QString AddressText() const override;
     int OpenDialog(std::unique_ptr<QDialog> dialog, const QString &title) override;
     QString RmonStateText() const override;
     QString StpVersionText() const override;

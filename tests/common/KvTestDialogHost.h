@@ -16,6 +16,7 @@ class KvTestDialogHost : public KvDialogHost
 public:
     QWidget *DialogOwner() override { return &owner; }
     QString DialogCaption(const QString &title) const override { return title + QStringLiteral(": ") + address; }
+    QString AddressText() const override { return address; }
     int OpenDialog(std::unique_ptr<QDialog> dialog, const QString &title) override
     {
         if (!title.isEmpty())
