@@ -4,6 +4,10 @@
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/vlan/TVLanCurrentTableForm.h"
+#include "dialogs/vlan/TVLanGeneralInfoForm.h"
+#include "dialogs/vlan/TVLanPortInfomationForm.h"
+#include "dialogs/vlan/TVlanStaticForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -34,6 +38,10 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TVLanCurrentTableForm", open<TVLanCurrentTableForm>},
+    {"TVLanGeneralInfoForm", open<TVLanGeneralInfoForm>},
+    {"TVLanPortInfomationForm", open<TVLanPortInfomationForm>},
+    {"TVlanStaticForm", open<TVlanStaticForm>},
 };
 
 } // namespace
