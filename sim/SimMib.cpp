@@ -94,6 +94,18 @@ std::optional<SimAccess> parseAccess(const std::string &text)
     return std::nullopt;
 }
 
+// "LOW..HIGH" of a range= attribute or a ranged integer index.
+std::pair<long long, long long> parseRange(const std::string &value)
+{
+    const auto dots = value.find("..");
+    long long lo = 0;
+    long long hi = 0;
+    if (dots == std::string::npos || !parseSigned(value.substr(0, dots), lo)
+        || !parseSigned(value.substr(dots + 2), hi) || lo > hi)
+        throw SimDataError("bad range '" + ShortText(value) + "' (expected LOW..HIGH)");
+    return {lo, hi};
+}
+
 std::optional<SimIndexKind> parseIndexKind(const std::string &text)
 {
     if (text == "integer")
@@ -586,15 +598,10 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
     for (size_t i = first; i < last; ++i) {
         const auto [key, value] = splitAttribute(tokens[i]);
         if (key == "range") {
-            const auto dots = value.find("..");
-            long long lo = 0;
-            long long hi = 0;
-            if (dots == std::string::npos || !parseSigned(value.substr(0, dots), lo)
-                || !parseSigned(value.substr(dots + 2), hi) || lo > hi)
-                throw SimDataError("bad range '" + ShortText(value) + "' (expected LOW..HIGH)");
+            const auto range = parseRange(value);
             if (def.type == SimType::OctetString || def.type == SimType::IpAddress || def.type == SimType::ObjectId)
                 throw SimDataError("range= applies to numbers only");
-            def.range = {lo, hi};
+            def.range = range;
         } else if (key == "size") {
             const auto dots = value.find("..");
             unsigned long long lo = 0;
@@ -706,11 +713,21 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
             std::stringstream list(value);
             std::string item;
             while (std::getline(list, item, ',')) {
+                // integer:LOW..HIGH: instances outside the range cannot be created.
+                std::optional<std::pair<long long, long long>> range;
+                const auto colon = item.find(':');
+                if (colon != std::string::npos) {
+                    range = parseRange(item.substr(colon + 1));
+                    item.resize(colon);
+                }
                 auto kind = parseIndexKind(item);
                 if (!kind)
                     throw SimDataError("unknown index kind '" + ShortText(item)
                                        + "' (expected integer, ipaddress, string, istring, oid, ioid, mac or ipv6)");
+                if (range && *kind != SimIndexKind::Integer)
+                    throw SimDataError("a range applies to an integer index only");
                 table->indexKinds.push_back(*kind);
+                table->indexRanges.push_back(range);
             }
         } else if (key == "status") {
             long long column = 0;
@@ -789,9 +806,12 @@ void SimMib::declareColumn(const std::vector<std::string> &tokens)
 bool SimMib::indexValid(const SimTable &table, const SimOid &index) const
 {
     size_t pos = 0;
-    for (SimIndexKind kind : table.indexKinds) {
-        const size_t length = indexComponentLength(kind, index, pos);
+    for (size_t part = 0; part < table.indexKinds.size(); ++part) {
+        const size_t length = indexComponentLength(table.indexKinds[part], index, pos);
         if (!length)
+            return false;
+        const auto &range = table.indexRanges[part];
+        if (range && (static_cast<long long>(index[pos]) < range->first || static_cast<long long>(index[pos]) > range->second))
             return false;
         pos += length;
     }

@@ -107,6 +107,7 @@ struct SimTable
 {
     SimOid entry;
     std::vector<SimIndexKind> indexKinds;
+    std::vector<std::optional<std::pair<long long, long long>>> indexRanges;   // per component; integer only
     uint32_t statusColumn = 0; // 0: no row-status column
     bool creatable = false;
     bool persistent = true;    // saved to the state file

@@ -25,6 +25,10 @@
 #include "dialogs/trunk/TPortMirrorForm.h"
 #include "dialogs/trunk/TPortTrunkForm.h"
 #include "dialogs/trunk/TTrafficSegmentationForm.h"
+#include "dialogs/vlan/TVLanCurrentTableForm.h"
+#include "dialogs/vlan/TVLanGeneralInfoForm.h"
+#include "dialogs/vlan/TVLanPortInfomationForm.h"
+#include "dialogs/vlan/TVlanStaticForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -94,6 +98,10 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
     {"TSystemLogServerForm", open<TSystemLogServerForm>},
     {"TTrafficSegmentationForm", open<TTrafficSegmentationForm>},
+    {"TVLanCurrentTableForm", open<TVLanCurrentTableForm>},
+    {"TVLanGeneralInfoForm", open<TVLanGeneralInfoForm>},
+    {"TVLanPortInfomationForm", open<TVLanPortInfomationForm>},
+    {"TVlanStaticForm", open<TVlanStaticForm>},
 };
 
 } // namespace

@@ -129,6 +129,8 @@ void KvTableDialog::BuildLayout()
         m_counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_counter->setAlignment(Qt::AlignCenter);
         buttons->addSpacing(8);
+        if (m_layout.counterCaption)
+            buttons->addWidget(new QLabel(QString::fromUtf8(m_layout.counterCaption), Content()));
         buttons->addWidget(m_counter);
     }
     buttons->addStretch(1);
@@ -322,20 +324,32 @@ void KvTableDialog::SetRowSelected(bool selected)
 
 bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure)
 {
+    return WriteRowInSteps(std::span(&select, 1), rereadAfterFailure);
+}
+
+bool KvTableDialog::WriteRowInSteps(std::span<const KvColumnSelect> steps, bool rereadAfterFailure)
+{
     if (!m_ready || m_binding.busy)
         return Refuse(m_layout.notComplete);
     Rearm();
     bool ok = false;
-    {
+    for (size_t step = 0; step < steps.size(); ++step) {
         KvColumnExclusion exclusion(m_binding.request.variables);
-        if (!select(exclusion))
-            return false;
+        if (!steps[step](exclusion)) {
+            if (step == 0)
+                return false;
+            ok = false;
+            break;
+        }
         m_lastError.clear();
         try {
             ok = SendWrite();
         } catch (const std::exception &e) {
             m_lastError = e.what();
+            ok = false;
         }
+        if (!ok)
+            break;
     }
     if (!ok && !m_lastError.empty())
         StatusPanel()->setText(QString::fromStdString(m_lastError));

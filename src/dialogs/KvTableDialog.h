@@ -56,13 +56,14 @@ struct KvTableLayout
     const char *title = nullptr;            // the dialog's own title (the caption adds the address)
     const KvSNMPVarDesc *rows = nullptr;   // the table's descriptor rows
     int indexCount = 1;
-    std::span<const KvTableField> fields;
-    KvTableButtons buttons;
+    std::span<const KvTableField> fields = {};
+    KvTableButtons buttons = {};
     int rowStatusColumn = -1;
     int portColumn = -1;                    // the port bitmap, -1: no port view
-    std::span<const KvTablePortPage> portPages;  // several port views, one per page (instead)
+    std::span<const KvTablePortPage> portPages = {};  // several port views, one per page (instead)
     bool stackingPorts = false;             // a port view that switches all boxes at once
     const char *counter = nullptr;          // object name of the row counter
+    const char *counterCaption = nullptr;   // a label above the counter ("Samples")
     int fieldColumns = 2;                   // fields per line
     bool asynchronous = true;               // reads and writes keep the window live
     bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
@@ -142,6 +143,11 @@ protected:
     // path; then the table is read again (after a failure only when
     // rereadAfterFailure) and the editor reset. True when the write succeeded.
     bool WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure = true);
+    using KvColumnSelect = std::function<bool(KvColumnExclusion &)>;
+    // The same as several writes, each sent once the one before has been
+    // answered; the first failure ends the sequence (earlier steps stay
+    // applied), a refused step sends nothing more. One re-read afterwards.
+    bool WriteRowInSteps(std::span<const KvColumnSelect> steps, bool rereadAfterFailure = true);
     // Leaves out every column but the indexes and the row status.
     void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
     // Deletes the selected row: the row status destroy alone (with

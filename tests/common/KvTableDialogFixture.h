@@ -58,11 +58,12 @@ protected:
         m_boxScope = std::make_unique<KvScopedMessageBoxService>(&m_boxes);
     }
 
-    // A value on the agent as snmpget -Oqvx prints it; octet strings
-    // ("00 11 22 " in quotes) come without the quotes and the last blank.
-    QString agent(const QString &oid)
+    // A value on the agent (another simulator when given) as snmpget -Oqvx
+    // prints it; octet strings ("00 11 22 " in quotes) come without the
+    // quotes and the last blank.
+    QString agent(const QString &oid, const QsxSim *sim = nullptr)
     {
-        QString value = m_sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqvx"), {oid}).output;
+        QString value = (sim ? *sim : m_sim).run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqvx"), {oid}).output;
         return value.remove(QLatin1Char('"')).trimmed();
     }
 

@@ -235,6 +235,8 @@ void TestQsxSim::setErrors_data()
     QTest::newRow("not in enumeration") << v2c << QStringList{rmonState, "i", "7"} << "wrongValue";
     QTest::newRow("out of range") << v2c << QStringList{"1.3.6.1.4.1.32473.12.1.3.5.0", "i", "0"} << "wrongValue";
     QTest::newRow("column of a missing row") << v2c << QStringList{trusted(2, 40), "a", "10.0.0.9"} << "noCreation";
+    QTest::newRow("row outside the index range") << v2c << QStringList{"1.3.6.1.2.1.17.7.1.4.3.1.5.4095", "i", "4"}
+                                                 << "noCreation";
     QTest::newRow("row of a fixed table") << v2c << QStringList{"1.3.6.1.2.1.2.2.1.7.27", "i", "1"} << "noCreation";
     QTest::newRow("unknown object") << v2c << QStringList{"1.3.6.1.4.1.32473.77.1.0", "i", "1"} << "noCreation";
     QTest::newRow("createAndGo on an existing row") << v2c << QStringList{trusted(3, 1), "i", "4"} << "inconsistentValue";
@@ -422,6 +424,13 @@ void TestQsxSim::malformedDataFile_data()
                                                    << "undeclared table";
     QTest::newRow("creatable without status") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer creatable\n" << 1
                                               << "needs status=COLUMN";
+    QTest::newRow("ranged index not an integer") << "table 1.3.6.1.4.1.32473.50.1.1 index=string:1..9\n" << 1
+                                                 << "integer index only";
+    QTest::newRow("bad index range") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer:9..1\n" << 1 << "bad range";
+    QTest::newRow("row outside the index range")
+        << "table 1.3.6.1.4.1.32473.50.1.1 index=integer:1..9\ncolumn 1.3.6.1.4.1.32473.50.1.1.2 integer ro\n"
+           "row 1.3.6.1.4.1.32473.50.1.1 10 1\n"
+        << 3 << "does not match the table's index";
     QTest::newRow("too few row values") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\"\n" << 5
                                         << "expected 2 values, found 1";
     QTest::newRow("row index mismatch") << table + "row 1.3.6.1.4.1.32473.50.1.1 1.2 \"a\" 1\n" << 5

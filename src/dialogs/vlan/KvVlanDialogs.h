@@ -1,0 +1,20 @@
+#pragma once
+
+class KvSNMPRequest2Edits;
+class KvTableDialog;
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+// A caption and a sunken static text on the next line of the grid, in the
+// given column and the one after it; returns the static text (named
+// objectName).
+QLabel *KvAddStaticText(QGridLayout *grid, QWidget *parent, const char *caption, const char *objectName,
+                        int column = 0);
+
+// Reads the binding unless a request of it runs; a failure before sending
+// goes to the status text.
+void KvReadUnlessBusy(KvSNMPRequest2Edits &binding, QLabel *status);
+
+// Unchecks every box of the dialog's port views.
+void KvClearPortViews(const KvTableDialog &dialog);

@@ -1,0 +1,97 @@
+#include "dialogs/vlan/TVLanGeneralInfoForm.h"
+
+#include "dialogs/vlan/KvVlanDialogs.h"
+#include "views/catalogue/KvViewOptionSets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using namespace KvSyntax;
+constexpr uint32_t ro = KvAccess::readonly;
+
+enum Row { Version, MaxVlanId, MaxSupported, NumVlans, Gvrp };
+
+constexpr KvSNMPVarDesc rows[] = {
+    KvRow("1.3.6.1.2.1.17.7.1.1.1", "VLAN Version Number", integer, ro),
+    KvRow("1.3.6.1.2.1.17.7.1.1.2", "Max VLAN ID", integer, ro),
+    KvRow("1.3.6.1.2.1.17.7.1.1.3", "Max Supported VLANs", guage, ro),
+    KvRow("1.3.6.1.2.1.17.7.1.1.4", "Num VLANs", guage, ro),
+    KvRow("1.3.6.1.2.1.17.7.1.1.5", "GVRP Status", integer, KvAccess::readwrite, &KvViewOptionSets::A),
+    KvEndRows(),
+};
+
+struct StaticText
+{
+    Row row;
+    const char *caption;
+    const char *name;
+};
+
+constexpr StaticText texts[] = {
+    {Version, "VLAN Version Number", "VlanVersionNumber"},
+    {MaxVlanId, "Max VLAN ID", "MaxVlanId"},
+    {MaxSupported, "Max Supported VLANs", "MaxSupportedVlans"},
+    {NumVlans, "Current Num Of VLANs", "CurrentNumOfVlans"},
+};
+
+} // namespace
+
+TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget *owner)
+    : KvFeatureDialog(owner)
+    , m_binding(AddBinding(rows, SVT_SV, 0))
+{
+    auto *outer = new QHBoxLayout(Content());
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid, 1);
+    for (const StaticText &text : texts)
+        m_binding.BindPart(text.row, 0, rows[text.row].syntax, nullptr,
+                           KvAddStaticText(grid, Content(), text.caption, text.name));
+    auto *gvrp = new QComboBox(Content());
+    gvrp->setObjectName(QStringLiteral("GvrpStatus"));
+    auto *gvrpLabel = new QLabel(QStringLiteral("GVRP Status"), Content());
+    gvrpLabel->setBuddy(gvrp);
+    const int line = grid->rowCount();
+    grid->addWidget(gvrpLabel, line, 0);
+    grid->addWidget(gvrp, line, 1);
+    grid->setRowStretch(line + 1, 1);
+    m_binding.BindDropDownList(Gvrp, gvrp);
+
+    auto *buttons = new QVBoxLayout;
+    outer->addLayout(buttons);
+    const std::pair<const char *, const char *> captions[] = {{"Button_Refresh", "Refresh"}, {"Button_Set", "Set"}};
+    for (const auto &[name, caption] : captions) {
+        auto *button = new QPushButton(QString::fromUtf8(caption), Content());
+        button->setObjectName(QString::fromUtf8(name));
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    connect(findChild<QPushButton *>(QStringLiteral("Button_Refresh")), &QPushButton::clicked, this, [this] { Refresh(); });
+    connect(findChild<QPushButton *>(QStringLiteral("Button_Set")), &QPushButton::clicked, this, [this] { Set(); });
+
+    resize(420, 230);
+    Refresh();
+}
+
+void TVLanGeneralInfoForm::Refresh()
+{
+    if (RequireIdle(m_binding))
+        KvReadUnlessBusy(m_binding, StatusPanel());
+}
+
+void TVLanGeneralInfoForm::Set()
+{
+    if (!RequireIdle(m_binding))
+        return;
+    try {
+        m_binding.Set(true, true);
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+}
