@@ -4,6 +4,7 @@
 #include "panel/StackingPortUitFormUnit.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
+#include "support/KvFieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,14 @@ void KvTableDialog::BuildLayout()
     const int perLine = std::max(1, m_layout.fieldColumns);
     int at = 0;
     for (const KvTableField &field : m_layout.fields) {
+        if (field.hidden) {
+            QWidget *control = field.constraint ? static_cast<QWidget *>(new QLineEdit(Content()))
+                                                 : static_cast<QWidget *>(new QComboBox(Content()));
+            control->setObjectName(QString::fromUtf8(field.control));
+            control->hide();
+            m_controls[field.column] = control;
+            continue;
+        }
         const int line = at / perLine;
         const int column = (at % perLine) * 3;
         ++at;
@@ -134,6 +143,8 @@ void KvTableDialog::BuildLayout()
         m_counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_counter->setAlignment(Qt::AlignCenter);
         buttons->addSpacing(8);
+        if (m_layout.counterCaption)
+            buttons->addWidget(new QLabel(QString::fromUtf8(m_layout.counterCaption), Content()));
         buttons->addWidget(m_counter);
     }
     buttons->addStretch(1);
@@ -300,6 +311,15 @@ void KvTableDialog::ClearEditor()
             edit->clear();
 }
 
+void KvTableDialog::ClearListsAndPorts()
+{
+    for (const auto &[column, control] : m_controls)
+        if (auto *list = qobject_cast<QComboBox *>(control))
+            list->setCurrentIndex(-1);
+    for (TPortUitForm *ports : m_portViews)
+        ports->ClearAll();
+}
+
 void KvTableDialog::SelectionChanged()
 {
     const KvSNMPListModel *model = m_binding.ListModel();
@@ -393,4 +413,17 @@ bool KvTableDialog::SendWrite()
 void KvTableDialog::KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const
 {
     exclusion.ExcludeUnless([this](int row) { return row < m_layout.indexCount || row == m_layout.rowStatusColumn; });
+}
+
+bool KvTableDialog::IndexFieldsFilled(const char *message)
+{
+    for (int column = 0; column < m_layout.indexCount; ++column)
+        if (QLineEdit *edit = Edit(column); edit && edit->text().trimmed().isEmpty())
+            return Refuse(message, edit);
+    return true;
+}
+
+bool KvTableDialog::MacFieldValid(int column, const char *message)
+{
+    return KvIsHexDigits(Text(column), 12) ? true : Refuse(message, Control(column));
 }

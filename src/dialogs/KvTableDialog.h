@@ -27,6 +27,7 @@ struct KvTableField
     const char *constraint = nullptr;  // an edit's input constraint; none: a drop-down list
     const char *include = nullptr;     // object name of the include box
     const char *caption = nullptr;     // text beside it; none: the column's label
+    bool hidden = false;               // bound but never shown (a value the write needs)
 };
 
 // Object names of a dialog's buttons; a null name: the dialog has no such button.
@@ -62,6 +63,7 @@ struct KvTableLayout
     std::span<const KvTablePortPage> portPages;  // several port views, one per page (instead)
     bool stackingPorts = false;             // a port view that switches all boxes at once
     const char *counter = nullptr;          // object name of the row counter
+    const char *counterCaption = nullptr;   // text above the counter ("Samples"); none: no text
     int fieldColumns = 2;                   // fields per line
     bool asynchronous = true;               // reads and writes keep the window live
     bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
@@ -124,6 +126,8 @@ public:
 protected:
     // Empties every edit (the rule dialogs clear more).
     virtual void ClearEditor();
+    // No drop-down list selection and no port box checked.
+    void ClearListsAndPorts();
     // The drop-down defaults of the opening.
     virtual void SetDefaults() {}
     // After every change of the editor state (enabling that depends on it).
@@ -142,6 +146,12 @@ protected:
     bool WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure = true);
     // Leaves out every column but the indexes and the row status.
     void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
+    // Refuses with the message, the focus on the first empty one, unless every
+    // index field is filled: an empty index would address another row.
+    bool IndexFieldsFilled(const char *message);
+    // Refuses with the message unless the column's field holds twelve
+    // hexadecimal digits: a MAC address of another length addresses another row.
+    bool MacFieldValid(int column, const char *message);
     // The row status list on createAndGo or destroy.
     bool RowStatusOn(const char *text) const;
     void SetRowStatus(const char *text);
