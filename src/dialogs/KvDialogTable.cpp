@@ -4,6 +4,10 @@
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TEthernetInformationRuleForm.h"
 #include "dialogs/acl/TEthernetMaskInformationForm.h"
+#include "dialogs/filtering/TMulticastFilterInformationForm.h"
+#include "dialogs/filtering/TUnicastFilterInformationForm.h"
+#include "dialogs/nlb/TNLBMulticastFDBForm.h"
+#include "dialogs/nlb/TNLBUnicastFDBForm.h"
 #include "shell/AboutBox.h"
 
 #include <QDialog>
@@ -34,6 +38,10 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
+    {"TNLBMulticastFDBForm", open<TNLBMulticastFDBForm>},
+    {"TNLBUnicastFDBForm", open<TNLBUnicastFDBForm>},
+    {"TUnicastFilterInformationForm", open<TUnicastFilterInformationForm>},
 };
 
 } // namespace
