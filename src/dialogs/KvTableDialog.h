@@ -60,7 +60,7 @@ struct KvTableLayout
     KvTableButtons buttons;
     int rowStatusColumn = -1;
     int portColumn = -1;                    // the port bitmap, -1: no port view
-    std::span<const KvTablePortPage> portPages;  // several port views, one per page (instead)
+    std::span<const KvTablePortPage> portPages = {};  // several port views, one per page (instead)
     bool stackingPorts = false;             // a port view that switches all boxes at once
     const char *counter = nullptr;          // object name of the row counter
     const char *counterCaption = nullptr;   // text above the counter ("Samples"); none: no text

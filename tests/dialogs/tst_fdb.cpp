@@ -162,6 +162,7 @@ private slots:
     void refusalsSendNothing_data();
     void refusalsSendNothing();
     void staticListHidesTheReceivePort();
+    void refusedWhileReading();
 
 private:
     QString oid(const Table &table, int subId, const char *instance) const
@@ -304,6 +305,31 @@ void TestFdb::staticListHidesTheReceivePort()
             QCOMPARE(receive->text(), QStringLiteral("0"));
         });
     }
+}
+
+// A write asked for while the table is being read is refused; nothing is sent.
+void TestFdb::refusedWhileReading()
+{
+    QsxSim slow;
+    QVERIFY2(slow.start({QStringLiteral("--delay"), QStringLiteral("300")}), qPrintable(slow.lastError()));
+    CurrentDevice.device.port = slow.port();
+    for (const Table &table : {nlbMulticast, staticMulticast}) {
+        withDialog(table.formClass, QString::fromUtf8(table.title), [&](KvTableDialog &dialog) {
+            dialog.Button(dialog.Layout().buttons.refresh)->click();
+            QVERIFY(dialog.Binding().busy);
+            fill(dialog, {{dialog.Edit(0)->objectName().toUtf8().constData(), "10"},
+                          {dialog.Edit(1)->objectName().toUtf8().constData(), "03BF0A000001"}}, {1});
+            dialog.Button(dialog.Layout().buttons.add)->click();
+            QCOMPARE(m_boxes.calls().size(), size_t(1));
+            QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Get data not complete"));
+            QVERIFY(idle(dialog));
+            QCOMPARE(listed(dialog), table.seeded);
+        });
+        m_boxes.Clear();
+    }
+    QVERIFY(slow.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {oid(nlbMulticast, 4, "10.3.191.10.0.0.1")})
+                .output.contains("No Such Instance"));
+    QCOMPARE(slow.stop(), 0);
 }
 
 QTEST_MAIN(TestFdb)

@@ -27,7 +27,6 @@ constexpr KvTableLayout kLayout{
     .buttons = KvNlbFdbDialog::Buttons,
     .rowStatusColumn = RowStatus,
     .portColumn = EgressPorts,
-    .portPages = {},
     .stackingPorts = true,
     .counter = "ST_Count",
     .counterCaption = "Samples",
