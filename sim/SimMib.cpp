@@ -703,7 +703,7 @@ void SimMib::declareScalar(const std::vector<std::string> &tokens)
 void SimMib::declareTable(const std::vector<std::string> &tokens)
 {
     if (tokens.size() < 3)
-        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN] [creatable] [volatile]");
+        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN [delete=VALUE]] [creatable] [volatile]");
     auto table = std::make_unique<SimTable>();
     table->entry = requireOid(tokens[1], "table entry");
     requireServed(table->entry);
@@ -734,6 +734,9 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
             if (!parseSigned(value, column) || column < 1 || column > 0xFFFFFFFFll)
                 throw SimDataError("bad status column '" + ShortText(value) + "'");
             table->statusColumn = static_cast<uint32_t>(column);
+        } else if (key == "delete") {
+            if (!parseSigned(value, table->deleteValue) || table->deleteValue == 0)
+                throw SimDataError("bad delete value '" + ShortText(value) + "'");
         } else if (tokens[i] == "creatable") {
             table->creatable = true;
         } else if (tokens[i] == "volatile") {
@@ -749,6 +752,8 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
             throw SimDataError("an implied index kind (istring, ioid) must come last");
     if (table->creatable && !table->statusColumn)
         throw SimDataError("a creatable table needs status=COLUMN");
+    if (table->deleteValue && !table->statusColumn)
+        throw SimDataError("delete=VALUE needs status=COLUMN");
     for (const auto &[oid, other] : m_scalars)
         if (simOidStartsWith(oid, table->entry) || simOidStartsWith(table->entry, oid))
             throw SimDataError("table " + ShortText(simOidText(table->entry)) + " overlaps scalar " + ShortText(simOidText(oid)));
@@ -882,7 +887,9 @@ void SimMib::addRowLine(const std::vector<std::string> &tokens)
         SimValue value = simParseValue(def->type, text);
         if (simCheckValue(*def, value) != SimNoError)
             throw SimDataError("value " + ShortText(text) + " does not fit column " + std::to_string(valueColumns[i]));
-        if (valueColumns[i] == table->statusColumn
+        if (valueColumns[i] == table->statusColumn && table->deleteValue && value.integer == table->deleteValue)
+            throw SimDataError("a stored entry status cannot be the delete value");
+        if (valueColumns[i] == table->statusColumn && !table->deleteValue
             && value.integer != SimActive && value.integer != SimNotInService && value.integer != SimNotReady)
             throw SimDataError("a stored row status is 1 (active), 2 (notInService) or 3 (notReady)");
         SimOid oid = def->oid;
@@ -1129,7 +1136,7 @@ int SimMib::checkBinding(const SimSetBinding &binding) const
         // An index column takes a write of the value its instance already names.
         if (def->indexPart && indexValue(*table, *def, index) != binding.value)
             return SimInconsistentValue;
-        if (column == table->statusColumn) {
+        if (column == table->statusColumn && !table->deleteValue) {
             const long long status = binding.value.integer;
             if (status < SimActive || status > SimDestroy || status == SimNotReady)
                 return SimWrongValue;
@@ -1209,6 +1216,19 @@ void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
             continue;
         }
         int &error = bindings[plan.statusBinding].error;
+        if (plan.table->deleteValue) {
+            if (*plan.status == plan.table->deleteValue) {
+                if (!plan.valueBindings.empty())
+                    bindings[plan.valueBindings.front()].error = SimInconsistentValue;
+                else if (exists && !plan.table->creatable)
+                    error = SimNotWritable;
+            } else if (!exists && (!plan.table->creatable || !rowComplete(*plan.table, plan.index, plan.values))) {
+                error = plan.table->creatable ? SimInconsistentValue : SimNoCreation;
+            }
+            if (error || (!plan.valueBindings.empty() && bindings[plan.valueBindings.front()].error))
+                return;
+            continue;
+        }
         switch (*plan.status) {
         case SimCreateAndGo:
         case SimCreateAndWait:
@@ -1332,6 +1352,13 @@ void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
         if (!table || column != table->statusColumn)
             continue;
         const long long status = binding.value.integer;
+        if (table->deleteValue) {
+            if (status == table->deleteValue)
+                destroyRow(*table, index, &undo);
+            else if (!table->rows.count(index))
+                createRow(*table, index, &undo);
+            continue;
+        }
         if (status == SimDestroy)
             destroyRow(*table, index, &undo);
         else if ((status == SimCreateAndGo || status == SimCreateAndWait) && !table->rows.count(index))
@@ -1347,7 +1374,7 @@ void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
             continue;
         }
         SimTable *table = tableOf(binding.oid, &column, &index);
-        if (!table || column == table->statusColumn || !table->rows.count(index))
+        if (!table || (column == table->statusColumn && !table->deleteValue) || !table->rows.count(index))
             continue;
         putCell(binding.oid, SimCell{table->columns.at(column).get(), binding.value}, &undo);
     }
@@ -1367,7 +1394,7 @@ void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
         uint32_t column = 0;
         SimOid index;
         SimTable *table = scalarDef(binding.oid) ? nullptr : tableOf(binding.oid, &column, &index);
-        if (!table || !table->statusColumn || !table->rows.count(index))
+        if (!table || !table->statusColumn || table->deleteValue || !table->rows.count(index))
             continue;
         SimOid statusOid = table->entry;
         statusOid.push_back(table->statusColumn);

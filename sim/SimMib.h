@@ -109,6 +109,10 @@ struct SimTable
     std::vector<SimIndexKind> indexKinds;
     std::vector<std::optional<std::pair<long long, long long>>> indexRanges;   // per component; integer only
     uint32_t statusColumn = 0; // 0: no row-status column
+    // Not 0: the status column is an entry status (as in the 802.1Q static
+    // tables), not a RowStatus: this value removes the row, any other value of
+    // the column creates the row when missing and is kept as written.
+    long long deleteValue = 0;
     bool creatable = false;
     bool persistent = true;    // saved to the state file
     std::map<uint32_t, std::unique_ptr<SimObjectDef>> columns;

@@ -15,10 +15,14 @@
 #include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
+#include "dialogs/filtering/TMulticastFilterInformationForm.h"
+#include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
+#include "dialogs/nlb/TNLBMulticastFDBForm.h"
+#include "dialogs/nlb/TNLBUnicastFDBForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
@@ -89,6 +93,9 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
+    {"TNLBMulticastFDBForm", open<TNLBMulticastFDBForm>},
+    {"TNLBUnicastFDBForm", open<TNLBUnicastFDBForm>},
     {"TPacketContentRuleForm", open<TPacketContentRuleForm>},
     {"TPortMirrorForm", open<TPortMirrorForm>},
     {"TPortTrunkForm", open<TPortTrunkForm>},
@@ -98,6 +105,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
     {"TSystemLogServerForm", open<TSystemLogServerForm>},
     {"TTrafficSegmentationForm", open<TTrafficSegmentationForm>},
+    {"TUnicastFilterInformationForm", open<TUnicastFilterInformationForm>},
     {"TVLanCurrentTableForm", open<TVLanCurrentTableForm>},
     {"TVLanGeneralInfoForm", open<TVLanGeneralInfoForm>},
     {"TVLanPortInfomationForm", open<TVLanPortInfomationForm>},

@@ -5,6 +5,7 @@
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
 #include "views/catalogue/KvViewOptionSets.h"
+#include "support/KvFieldRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,14 @@ void KvTableDialog::BuildLayout()
     const int perLine = std::max(1, m_layout.fieldColumns);
     int at = 0;
     for (const KvTableField &field : m_layout.fields) {
+        if (field.hidden) {
+            QWidget *control = field.constraint ? static_cast<QWidget *>(new QLineEdit(Content()))
+                                                 : static_cast<QWidget *>(new QComboBox(Content()));
+            control->setObjectName(QString::fromUtf8(field.control));
+            control->hide();
+            m_controls[field.column] = control;
+            continue;
+        }
         const int line = at / perLine;
         const int column = (at % perLine) * 3;
         ++at;
@@ -294,6 +303,15 @@ void KvTableDialog::ClearEditor()
             edit->clear();
 }
 
+void KvTableDialog::ClearListsAndPorts()
+{
+    for (const auto &[column, control] : m_controls)
+        if (auto *list = qobject_cast<QComboBox *>(control))
+            list->setCurrentIndex(-1);
+    for (TPortUitForm *ports : m_portViews)
+        ports->ClearAll();
+}
+
 void KvTableDialog::SelectionChanged()
 {
     const KvSNMPListModel *model = m_binding.ListModel();
@@ -419,4 +437,17 @@ bool KvTableDialog::WriteDestroy(bool indexesAsValues, bool rereadAfterFailure)
                 exclusion.Force(column, KvAccess::readwrite);
         return true;
     }, rereadAfterFailure);
+}
+
+bool KvTableDialog::IndexFieldsFilled(const char *message)
+{
+    for (int column = 0; column < m_layout.indexCount; ++column)
+        if (QLineEdit *edit = Edit(column); edit && edit->text().trimmed().isEmpty())
+            return Refuse(message, edit);
+    return true;
+}
+
+bool KvTableDialog::MacFieldValid(int column, const char *message)
+{
+    return KvIsHexDigits(Text(column), 12) ? true : Refuse(message, Control(column));
 }

@@ -27,6 +27,7 @@ struct KvTableField
     const char *constraint = nullptr;  // an edit's input constraint; none: a drop-down list
     const char *include = nullptr;     // object name of the include box
     const char *caption = nullptr;     // text beside it; none: the column's label
+    bool hidden = false;               // bound but never shown (a value the write needs)
 };
 
 // Object names of a dialog's buttons; a null name: the dialog has no such button.
@@ -127,6 +128,8 @@ public:
 protected:
     // Empties every edit (the rule dialogs clear more).
     virtual void ClearEditor();
+    // No drop-down list selection and no port box checked.
+    void ClearListsAndPorts();
     // The drop-down defaults of the opening.
     virtual void SetDefaults() {}
     // After every change of the editor state (enabling that depends on it).
@@ -153,6 +156,12 @@ protected:
     // Deletes the selected row: the row status destroy alone (with
     // indexesAsValues the index columns travel as values too).
     bool WriteDestroy(bool indexesAsValues = false, bool rereadAfterFailure = true);
+    // Refuses with the message, the focus on the first empty one, unless every
+    // index field is filled: an empty index would address another row.
+    bool IndexFieldsFilled(const char *message);
+    // Refuses with the message unless the column's field holds twelve
+    // hexadecimal digits: a MAC address of another length addresses another row.
+    bool MacFieldValid(int column, const char *message);
     // The row status list on createAndGo or destroy.
     bool RowStatusOn(const char *text) const;
     void SetRowStatus(const char *text);

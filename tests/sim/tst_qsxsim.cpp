@@ -76,6 +76,7 @@ private slots:
     void trustedHostCreateAndDestroy();
     void trustedHostCreateAndWait();
     void deleteAllTrustedHosts();
+    void entryStatusCreatesAndRemoves();
     void garbageDatagrams();
 
     void malformedDataFile_data();
@@ -366,6 +367,24 @@ void TestQsxSim::deleteAllTrustedHosts()
     QCOMPARE(sim.stop(), 0);
 }
 
+// The 802.1Q static unicast table: permanent(3) creates an entry and is kept
+// as written, invalid(2) removes it and takes no other column.
+void TestQsxSim::entryStatusCreatesAndRemoves()
+{
+    const QString status = QStringLiteral("1.3.6.1.2.1.17.7.1.3.1.1.4.7.0.17.34.51.68.86.0");
+    const QString ports = QStringLiteral("1.3.6.1.2.1.17.7.1.3.1.1.3.7.0.17.34.51.68.86.0");
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {ports, "x", "4000000000000000", status, "i", "3"}).exitCode, 0);
+    QCOMPARE(getValue(QsxSim::v2c(), status), QStringLiteral("3"));
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {status, "i", "4"}).exitCode, 0);
+    QCOMPARE(getValue(QsxSim::v2c(), status), QStringLiteral("4"));
+    const auto refused = m_sim.run(QStringLiteral("snmpset"), write, {ports, "x", "00", status, "i", "2"});
+    QVERIFY(refused.exitCode != 0);
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {status, "i", "2"}).exitCode, 0);
+    QVERIFY(getValue(QsxSim::v2c(), status).contains(QStringLiteral("No Such Instance")));
+    QVERIFY(getValue(QsxSim::v2c(), ports).contains(QStringLiteral("No Such Instance")));
+}
+
 void TestQsxSim::garbageDatagrams()
 {
     QsxSim sim;
@@ -431,6 +450,14 @@ void TestQsxSim::malformedDataFile_data()
         << "table 1.3.6.1.4.1.32473.50.1.1 index=integer:1..9\ncolumn 1.3.6.1.4.1.32473.50.1.1.2 integer ro\n"
            "row 1.3.6.1.4.1.32473.50.1.1 10 1\n"
         << 3 << "does not match the table's index";
+    QTest::newRow("delete value without status") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer delete=2\n" << 1
+                                                 << "delete=VALUE needs status=COLUMN";
+    QTest::newRow("stored delete value")
+        << QStringLiteral("table 1.3.6.1.4.1.32473.50.1.1 index=integer status=2 delete=2 creatable\n"
+                          "column 1.3.6.1.4.1.32473.50.1.1.1 integer ro index=1\n"
+                          "column 1.3.6.1.4.1.32473.50.1.1.2 integer rc\n"
+                          "row 1.3.6.1.4.1.32473.50.1.1 1 2\n")
+        << 4 << "cannot be the delete value";
     QTest::newRow("too few row values") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\"\n" << 5
                                         << "expected 2 values, found 1";
     QTest::newRow("row index mismatch") << table + "row 1.3.6.1.4.1.32473.50.1.1 1.2 \"a\" 1\n" << 5

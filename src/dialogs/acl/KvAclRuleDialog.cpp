@@ -20,12 +20,8 @@ KvAclRuleDialog::KvAclRuleDialog(QWidget *owner, const KvTableLayout &layout, co
 void KvAclRuleDialog::ClearEditor()
 {
     KvTableDialog::ClearEditor();
-    for (const KvTableField &field : Layout().fields)
-        if (QComboBox *list = List(field.column))
-            list->setCurrentIndex(-1);
+    ClearListsAndPorts();
     SetIncludeBoxes(false);
-    for (TPortUitForm *ports : PortViews())
-        ports->ClearAll();
 }
 
 bool KvAclRuleDialog::CheckedHex(int column, std::size_t digits, const char *message)
