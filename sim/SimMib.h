@@ -110,6 +110,7 @@ struct SimTable
     uint32_t statusColumn = 0; // 0: no row-status column
     bool creatable = false;
     bool persistent = true;    // saved to the state file
+    SimOid follows;            // its rows come and go with this table's rows (empty: none)
     std::map<uint32_t, std::unique_ptr<SimObjectDef>> columns;
     std::vector<uint32_t> columnOrder; // declaration order
     std::set<SimOid> rows;             // index suffixes of the existing rows
