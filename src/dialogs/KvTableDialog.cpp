@@ -129,6 +129,8 @@ void KvTableDialog::BuildLayout()
         m_counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_counter->setAlignment(Qt::AlignCenter);
         buttons->addSpacing(8);
+        if (m_layout.counterCaption)
+            buttons->addWidget(new QLabel(QString::fromUtf8(m_layout.counterCaption), Content()));
         buttons->addWidget(m_counter);
     }
     buttons->addStretch(1);
@@ -318,16 +320,18 @@ void KvTableDialog::SetRowSelected(bool selected)
     EditorStateChanged();
 }
 
-bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure)
+KvTableDialog::WriteOutcome KvTableDialog::Write(const std::function<bool(KvColumnExclusion &)> &select)
 {
-    if (!m_ready || m_binding.busy)
-        return Refuse(m_layout.notComplete);
+    if (!m_ready || m_binding.busy) {
+        Refuse(m_layout.notComplete);
+        return WriteOutcome::Refused;
+    }
     Rearm();
     bool ok = false;
     {
         KvColumnExclusion exclusion(m_binding.request.variables);
         if (!select(exclusion))
-            return false;
+            return WriteOutcome::Refused;
         m_lastError.clear();
         try {
             ok = SendWrite();
@@ -337,6 +341,20 @@ bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &sel
     }
     if (!ok && !m_lastError.empty())
         StatusPanel()->setText(QString::fromStdString(m_lastError));
+    return ok ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
+bool KvTableDialog::WriteOnly(const std::function<bool(KvColumnExclusion &)> &select)
+{
+    return Write(select) == WriteOutcome::Written;
+}
+
+bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure)
+{
+    const WriteOutcome outcome = Write(select);
+    if (outcome == WriteOutcome::Refused)
+        return false;
+    const bool ok = outcome == WriteOutcome::Written;
     if (m_stopped) {
         // Stopped: the answer may still come; nothing more is started.
         ResetEditor();

@@ -63,6 +63,7 @@ struct KvTableLayout
     std::span<const KvTablePortPage> portPages;  // several port views, one per page (instead)
     bool stackingPorts = false;             // a port view that switches all boxes at once
     const char *counter = nullptr;          // object name of the row counter
+    const char *counterCaption = nullptr;   // the text above the counter (none: none)
     int fieldColumns = 2;                   // fields per line
     bool asynchronous = true;               // reads and writes keep the window live
     bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
@@ -141,6 +142,10 @@ protected:
     // path; then the table is read again (after a failure only when
     // rereadAfterFailure) and the editor reset. True when the write succeeded.
     bool WriteRow(const std::function<bool(KvColumnExclusion &)> &select, bool rereadAfterFailure = true);
+    // The same write with nothing after it (no read, the editor kept), for
+    // the first of two writes of one entry; a failure's text goes to the
+    // status panel. True when the write succeeded.
+    bool WriteOnly(const std::function<bool(KvColumnExclusion &)> &select);
     // Leaves out every column but the indexes and the row status.
     void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
     // Deletes the selected row: the row status destroy alone (with
@@ -151,7 +156,10 @@ protected:
     void SetRowStatus(const char *text);
 
 private:
+    enum class WriteOutcome { Refused, Failed, Written };
+
     void BuildLayout();
+    WriteOutcome Write(const std::function<bool(KvColumnExclusion &)> &select);
     void SelectionChanged();
     void SetRowSelected(bool selected);
     bool SendWrite();
