@@ -11,6 +11,7 @@
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
+#include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
 #include "shell/AboutBox.h"
@@ -64,6 +65,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
+    {"Tdot1vProtocolPortForm", open<Tdot1vProtocolPortForm>},
 };
 
 } // namespace
