@@ -703,7 +703,7 @@ void SimMib::declareScalar(const std::vector<std::string> &tokens)
 void SimMib::declareTable(const std::vector<std::string> &tokens)
 {
     if (tokens.size() < 3)
-        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN [delete=VALUE]] [creatable] [volatile]");
+        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN [delete=VALUE]] [creatable] [follows=ENTRY-OID] [volatile]");
     auto table = std::make_unique<SimTable>();
     table->entry = requireOid(tokens[1], "table entry");
     requireServed(table->entry);
@@ -737,6 +737,8 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
         } else if (key == "delete") {
             if (!parseSigned(value, table->deleteValue) || table->deleteValue == 0)
                 throw SimDataError("bad delete value '" + ShortText(value) + "'");
+        } else if (key == "follows") {
+            table->follows = requireOid(value, "followed table entry");
         } else if (tokens[i] == "creatable") {
             table->creatable = true;
         } else if (tokens[i] == "volatile") {
@@ -1208,7 +1210,11 @@ void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
     for (auto &[key, plan] : rows) {
         const bool exists = plan.table->rows.count(plan.index) > 0;
         if (!plan.status) {
-            if (!exists) {
+            // A following table's row is created with the followed table's row.
+            const auto leader = plan.table->follows.empty() ? rows.end() : rows.find({plan.table->follows, plan.index});
+            const bool created = leader != rows.end() && leader->second.status
+                                 && (*leader->second.status == SimCreateAndGo || *leader->second.status == SimCreateAndWait);
+            if (!exists && !created) {
                 bindings[plan.valueBindings.empty() ? plan.indexBindings.front() : plan.valueBindings.front()].error =
                     SimNoCreation;
                 return;
@@ -1308,6 +1314,9 @@ void SimMib::createRow(SimTable &table, const SimOid &index, SimUndo *undo)
             putCell(oid, SimCell{def, zeroValue(def->type)}, undo);
         }
     }
+    for (const auto &[entry, follower] : m_tables)
+        if (follower->follows == table.entry && !follower->rows.count(index))
+            createRow(*follower, index, undo);
 }
 
 void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
@@ -1322,6 +1331,9 @@ void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
         oid.insert(oid.end(), index.begin(), index.end());
         eraseCell(oid, undo);
     }
+    for (const auto &[entry, follower] : m_tables)
+        if (follower->follows == table.entry)
+            destroyRow(*follower, index, undo);
 }
 
 void SimMib::runActions(const SimObjectDef &def, const SimValue &value, SimUndo *undo)

@@ -115,6 +115,7 @@ struct SimTable
     long long deleteValue = 0;
     bool creatable = false;
     bool persistent = true;    // saved to the state file
+    SimOid follows;            // its rows come and go with this table's rows (empty: none)
     std::map<uint32_t, std::unique_ptr<SimObjectDef>> columns;
     std::vector<uint32_t> columnOrder; // declaration order
     std::set<SimOid> rows;             // index suffixes of the existing rows

@@ -24,6 +24,7 @@
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
 #include "dialogs/nlb/TNLBUnicastFDBForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
+#include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
 #include "dialogs/trunk/TPortMirrorForm.h"
@@ -110,6 +111,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TVLanGeneralInfoForm", open<TVLanGeneralInfoForm>},
     {"TVLanPortInfomationForm", open<TVLanPortInfomationForm>},
     {"TVlanStaticForm", open<TVlanStaticForm>},
+    {"Tdot1vProtocolPortForm", open<Tdot1vProtocolPortForm>},
 };
 
 } // namespace

@@ -347,30 +347,15 @@ bool KvTableDialog::WriteRow(const std::function<bool(KvColumnExclusion &)> &sel
 
 bool KvTableDialog::WriteRowInSteps(std::span<const KvColumnSelect> steps, bool rereadAfterFailure)
 {
-    if (!m_ready || m_binding.busy)
-        return Refuse(m_layout.notComplete);
-    Rearm();
     bool ok = false;
     for (size_t step = 0; step < steps.size(); ++step) {
-        KvColumnExclusion exclusion(m_binding.request.variables);
-        if (!steps[step](exclusion)) {
-            if (step == 0)
-                return false;
-            ok = false;
-            break;
-        }
-        m_lastError.clear();
-        try {
-            ok = SendWrite();
-        } catch (const std::exception &e) {
-            m_lastError = e.what();
-            ok = false;
-        }
+        const WriteOutcome outcome = Write(steps[step]);
+        if (outcome == WriteOutcome::Refused && step == 0)
+            return false;
+        ok = outcome == WriteOutcome::Written;
         if (!ok)
             break;
     }
-    if (!ok && !m_lastError.empty())
-        StatusPanel()->setText(QString::fromStdString(m_lastError));
     if (m_stopped) {
         // Stopped: the answer may still come; nothing more is started.
         ResetEditor();
@@ -383,6 +368,35 @@ bool KvTableDialog::WriteRowInSteps(std::span<const KvColumnSelect> steps, bool 
         ResetEditor();
     }
     return ok;
+}
+
+bool KvTableDialog::WriteOnly(const std::function<bool(KvColumnExclusion &)> &select)
+{
+    return Write(select) == WriteOutcome::Written;
+}
+
+KvTableDialog::WriteOutcome KvTableDialog::Write(const std::function<bool(KvColumnExclusion &)> &select)
+{
+    if (!m_ready || m_binding.busy) {
+        Refuse(m_layout.notComplete);
+        return WriteOutcome::Refused;
+    }
+    Rearm();
+    bool ok = false;
+    {
+        KvColumnExclusion exclusion(m_binding.request.variables);
+        if (!select(exclusion))
+            return WriteOutcome::Refused;
+        m_lastError.clear();
+        try {
+            ok = SendWrite();
+        } catch (const std::exception &e) {
+            m_lastError = e.what();
+        }
+    }
+    if (!ok && !m_lastError.empty())
+        StatusPanel()->setText(QString::fromStdString(m_lastError));
+    return ok ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
 bool KvTableDialog::SendWrite()

@@ -151,6 +151,10 @@ protected:
     // answered; the first failure ends the sequence (earlier steps stay
     // applied), a refused step sends nothing more. One re-read afterwards.
     bool WriteRowInSteps(std::span<const KvColumnSelect> steps, bool rereadAfterFailure = true);
+    // The same write with nothing after it (no read, the editor kept), for
+    // the first of two writes of one entry; a failure's text goes to the
+    // status panel. True when the write succeeded.
+    bool WriteOnly(const std::function<bool(KvColumnExclusion &)> &select);
     // Leaves out every column but the indexes and the row status.
     void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
     // Deletes the selected row: the row status destroy alone (with
@@ -167,7 +171,10 @@ protected:
     void SetRowStatus(const char *text);
 
 private:
+    enum class WriteOutcome { Refused, Failed, Written };
+
     void BuildLayout();
+    WriteOutcome Write(const std::function<bool(KvColumnExclusion &)> &select);
     void SelectionChanged();
     void SetRowSelected(bool selected);
     bool SendWrite();

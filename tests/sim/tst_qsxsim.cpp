@@ -95,6 +95,7 @@ private slots:
     void absentCellHasNoInstance();
     void indexKinds();
     void indexColumnWrittenWithItsOwnValue();
+    void followingTableRowsComeAndGo();
     void fixedEngineId();
 
 private:
@@ -837,6 +838,29 @@ void TestQsxSim::indexColumnWrittenWithItsOwnValue()
     const auto missing = m_sim.run(QStringLiteral("snmpset"), write, {cpuIpv6Rule(1, "7.4"), "i", "7"});
     QVERIFY(missing.exitCode != 0);
     QVERIFY2(missing.errorOutput.contains(QStringLiteral("noCreation")), qPrintable(missing.errorOutput));
+}
+
+void TestQsxSim::followingTableRowsComeAndGo()
+{
+    // The priority table follows the 802.1v port table (index port.group).
+    auto status = [](const char *index) { return QStringLiteral("1.3.6.1.2.1.17.7.1.5.2.1.3.") + index; };
+    auto priority = [](const char *index) { return QStringLiteral("1.3.6.1.4.1.32473.12.16.1.2.1.1.") + index; };
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    // Without the followed row no priority row is created.
+    const auto alone = m_sim.run(QStringLiteral("snmpset"), write, {priority("7.5"), "i", "2"});
+    QVERIFY2(alone.errorOutput.contains(QStringLiteral("noCreation")), qPrintable(alone.errorOutput));
+    // Created with it, in the same request, and set there.
+    const auto created = m_sim.run(QStringLiteral("snmpset"), write, {status("7.5"), "i", "4", priority("7.5"), "i", "2"});
+    QVERIFY2(created.exitCode == 0, qPrintable(created.errorOutput));
+    QCOMPARE(getValue(QsxSim::v2c(), priority("7.5")), QStringLiteral("2"));
+    // Created with its default when the request does not set it.
+    QVERIFY(m_sim.run(QStringLiteral("snmpset"), write, {status("7.6"), "i", "4"}).exitCode == 0);
+    QCOMPARE(getValue(QsxSim::v2c(), priority("7.6")), QStringLiteral("-1"));
+    // Destroyed with it.
+    for (const char *index : {"7.5", "7.6"}) {
+        QVERIFY(m_sim.run(QStringLiteral("snmpset"), write, {status(index), "i", "6"}).exitCode == 0);
+        QVERIFY(getValue(QsxSim::v2c(), priority(index)).contains(QStringLiteral("No Such Instance")));
+    }
 }
 
 void TestQsxSim::fixedEngineId()

@@ -20,6 +20,8 @@ const KvOptionRow setK[] = {{0, "ok"}, {1, "open"}, {2, "short"}, {3, "open-shor
                             {4, "crosstalk"}, {5, "unknown"}, {6, "count"}, {7, "no-cable"},
                             {8, "other"}, {0, nullptr}};
 const KvOptionRow setL[] = {{1, "enable"}, {2, "disable"}, {0, nullptr}};
+const KvOptionRow groupPriorityRows[] = {{-1, "-"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"},
+                                         {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {0, nullptr}};
 
 } // namespace
 
@@ -36,4 +38,5 @@ const KvOptionList I(setI);
 const KvOptionList J(setJ);
 const KvOptionList K(setK);
 const KvOptionList L(setL);
+const KvOptionList GroupPriority(groupPriorityRows);
 } // namespace KvViewOptionSets

@@ -17,6 +17,8 @@ extern const KvOptionList I;   // 1 disabled, 2 enabled
 extern const KvOptionList J;   // 1 other, 2 disabled, 3 enabled
 extern const KvOptionList K;   // cable pair status
 extern const KvOptionList L;   // 1 enable, 2 disable
+// The priority of a protocol VLAN port entry: -1 "-" (none), 0 to 7.
+extern const KvOptionList GroupPriority;
 
 // Texts written to a row-status column to create and to delete a row.
 inline constexpr const char *CreateAndGo = "createAndGo";

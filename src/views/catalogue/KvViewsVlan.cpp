@@ -79,14 +79,10 @@ constexpr KvViewAdjustment groupTableSteps[] = {KvEditHiddenStep()};
 constexpr KvViewPage groupTable[] = {KvListPage(groupTableRows, MVT_UMV, 2, 3, groupTableSteps)};
 
 // --- Protocol VLAN > Protocol Port Group Priority ----------------------------
-const KvOptionRow groupPriorityRows[] = {
-    {-1, "-"}, {0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {0, nullptr}
-};
-const KvOptionList groupPriority(groupPriorityRows);
 constexpr KvSNMPVarDesc protocolPortGroupPriorityRows[] = {
     KvIndexRow("Base Port", integer),
     KvIndexRow("Group ID", integer),
-    KvRow("1.3.6.1.4.1.32473.12.16.1.2.1.1", "Group Priority", integer, rw, &groupPriority),
+    KvRow("1.3.6.1.4.1.32473.12.16.1.2.1.1", "Group Priority", integer, rw, &GroupPriority),
     KvEndRows(),
 };
 constexpr KvViewPage protocolPortGroupPriority[] = {KvListPage(protocolPortGroupPriorityRows, MVT_UMV, 2)};

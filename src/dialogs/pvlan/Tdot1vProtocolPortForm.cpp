@@ -1,0 +1,112 @@
+#include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
+
+#include "dialogs/pvlan/Tdot1vProtocolPortEdit.h"
+#include "snmp/KvRequestSteps.h"
+#include "views/catalogue/KvViewOptionSets.h"
+#include "views/catalogue/KvViewRules.h"
+
+#include <QLineEdit>
+#include <QTreeView>
+
+namespace {
+
+using Column = Tdot1vProtocolPortForm::Column;
+
+// Each column's instance is the base port and the group ID.
+constexpr KvSNMPVarDesc rows[] = {
+    KvIndexRow("Base Port", KvSyntax::integer),
+    KvRow("1.3.6.1.2.1.17.7.1.5.2.1.1", "Group ID", KvSyntax::integer, KvAccess::notaccess),
+    KvRow("1.3.6.1.2.1.17.7.1.5.2.1.2", "Group VID", KvSyntax::integer, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.16.1.2.1.1", "Group Priority", KvSyntax::integer, KvAccess::readwrite,
+          &KvViewOptionSets::GroupPriority),
+    KvRow("1.3.6.1.2.1.17.7.1.5.2.1.3", "Row Status", KvSyntax::integer, KvAccess::readwrite, &KvViewOptionSets::E),
+    KvEndRows(),
+};
+
+constexpr KvTableLayout kLayout{
+    .title = "Protocol VLAN Port Table",
+    .rows = rows,
+    .indexCount = 2,
+    .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnEdit", .del = "btnDelete"},
+    .rowStatusColumn = Column::RowStatus,
+    .counter = "lblSamples",
+    .counterCaption = "Samples",
+};
+
+} // namespace
+
+Tdot1vProtocolPortForm::Tdot1vProtocolPortForm(QWidget *owner)
+    : KvTableDialog(owner, kLayout)
+    , m_editor(new Tdot1vProtocolPortEdit(*this))
+{
+    resize(600, 360);
+    connect(ListView(), &QTreeView::doubleClicked, this, [this] { EditRow(); });
+    Open();
+}
+
+void Tdot1vProtocolPortForm::Add()
+{
+    m_editor->PrepareAdd();
+    m_mode = Mode::Add;
+    m_editor->exec();
+}
+
+void Tdot1vProtocolPortForm::EditRow()
+{
+    if (!RowSelected())
+        return;
+    m_editor->PrepareEdit();
+    m_mode = Mode::Edit;
+    m_editor->exec();
+}
+
+void Tdot1vProtocolPortForm::Delete()
+{
+    if (!RowSelected())
+        return;
+    m_editor->SetRowStatus(KvViewOptionSets::Destroy);
+    WriteRow([this](KvColumnExclusion &exclusion) {
+        KeepIndexesAndRowStatus(exclusion);
+        return true;
+    });
+}
+
+bool Tdot1vProtocolPortForm::ValuesChecked()
+{
+    std::vector<KvEditorValue> values;
+    for (int column = Column::BasePort; column <= Column::GroupVid; ++column) {
+        const char *constraint = Tdot1vProtocolPortEdit::Constraint(column);
+        values.push_back({column, m_editor->Edit(column)->text().toStdString(), false,
+                          KvConstraintValidator(constraint)});
+    }
+    const KvEditorCheck check = KvCheckEditorValues(values);
+    if (check.status == KvEditorCheck::Ok)
+        return true;
+    QLineEdit *focus = m_editor->Edit(check.row);
+    for (int column = Column::BasePort; !focus && column <= Column::GroupVid; ++column)
+        if (m_editor->Edit(column)->text().isEmpty())
+            focus = m_editor->Edit(column);
+    return Refuse(check.message, focus);
+}
+
+bool Tdot1vProtocolPortForm::SetEntry()
+{
+    if (!ValuesChecked())
+        return false;
+    // A new entry is created with its priority first; its VID follows once
+    // the device has answered. A failed creation writes nothing more: the
+    // second write would change an entry that was there before.
+    const bool created = m_mode == Mode::Edit || WriteOnly([](KvColumnExclusion &exclusion) {
+        exclusion.Exclude(Column::GroupVid);
+        return true;
+    });
+    if (!created) {
+        ResetEditor();
+        return true;
+    }
+    WriteRow([](KvColumnExclusion &exclusion) {
+        exclusion.Exclude(Column::RowStatus);
+        return true;
+    });
+    return true;
+}

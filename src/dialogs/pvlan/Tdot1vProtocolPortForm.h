@@ -1,0 +1,40 @@
+#pragma once
+
+#include "dialogs/KvTableDialog.h"
+
+class Tdot1vProtocolPortEdit;
+
+// The 802.1v protocol VLAN port table: which protocol group goes to which
+// VLAN (with which priority) on each port. The list is here; entries are
+// added and changed in the edit dialog it owns, whose controls are bound to
+// the same binding.
+class Tdot1vProtocolPortForm : public KvTableDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column { BasePort, GroupId, GroupVid, GroupPriority, RowStatus };
+    enum class Mode { Add, Edit };
+
+    explicit Tdot1vProtocolPortForm(QWidget *owner);
+
+    Tdot1vProtocolPortEdit *Editor() const { return m_editor; }
+    Mode EditMode() const { return m_mode; }
+
+    void Add() override;
+    void EditRow() override;
+    void Delete() override;
+
+    // The edit dialog's Set: in add mode the entry is created first (row
+    // status and priority), then its VID and priority are written and the
+    // table read again. False when refused before anything was sent (the
+    // edit dialog then stays open).
+    bool SetEntry();
+
+private:
+    // Every index and the VID filled and within their ranges.
+    bool ValuesChecked();
+
+    Tdot1vProtocolPortEdit *m_editor = nullptr;
+    Mode m_mode = Mode::Add;
+};
