@@ -15,6 +15,7 @@
 #include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
+#include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
 #include "dialogs/filtering/TMulticastFilterInformationForm.h"
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
@@ -74,11 +75,20 @@ void openSmtp(KvDialogHost &host, const std::string &)
     host.OpenDialog(std::make_unique<TSMTPControlForm>(host.DialogOwner(), host.AddressText()), QString());
 }
 
+// The DHCP relay list captions its editor with the device's address.
+void openBootp(KvDialogHost &host, const std::string &title)
+{
+    auto form = std::make_unique<TBOOTCtrlTableForm>(host.DialogOwner(), host.AddressText());
+    const QString own = form->windowTitle();
+    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
+}
+
 // Listed here, not registered by static objects in the dialogs' units: the
 // linker drops units of a static library that nothing refers to.
 // Keep the list sorted by form class.
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
+    {"TBOOTCtrlTableForm", openBootp},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TCPUEthernetInformationRuleForm", open<TCPUEthernetInformationRuleForm>},
     {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},

@@ -1,0 +1,46 @@
+#include "dialogs/dhcprelay/TNewBootpCtrlForm.h"
+
+#include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm &list)
+    : QDialog(&list)
+    , m_list(list)
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("Edit1"));
+    m_server = new QLineEdit(this);
+    m_server->setObjectName(QStringLiteral("Edit2"));
+    form->addRow(QStringLiteral("Interface Name"), m_name);
+    form->addRow(QStringLiteral("DHCP Server IP"), m_server);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    buttons->addStretch(1);
+    auto *set = new QPushButton(QStringLiteral("Set"), this);
+    set->setObjectName(QStringLiteral("btnSet"));
+    set->setAutoDefault(false);
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setAutoDefault(false);
+    buttons->addWidget(set);
+    buttons->addWidget(close);
+    connect(set, &QPushButton::clicked, this, [this] { m_list.AddEntry(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    resize(340, 120);
+}
+
+void TNewBootpCtrlForm::Prepare()
+{
+    m_name->setText(QString::fromUtf8(InterfaceName));
+    m_name->setEnabled(false);
+    m_server->setEnabled(true);
+    m_server->clear();
+}
