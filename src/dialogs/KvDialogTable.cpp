@@ -49,14 +49,19 @@ void openAbout(KvDialogHost &host, const std::string &)
     host.OpenDialog(std::make_unique<TAboutForm>(host.DialogOwner()), QString());
 }
 
-// The usual opener: the dialog under the host's window, captioned with the
-// menu's title or, when the menu gives none, the dialog's own title.
+// Shows the dialog captioned with the menu's title or, when the menu gives
+// none, with the dialog's own title.
+void show(KvDialogHost &host, std::unique_ptr<QDialog> form, const std::string &title)
+{
+    const QString own = form->windowTitle();
+    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
+}
+
+// The usual opener: the dialog under the host's window.
 template <class Form>
 void open(KvDialogHost &host, const std::string &title)
 {
-    auto form = std::make_unique<Form>(host.DialogOwner());
-    const QString own = form->windowTitle();
-    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
+    show(host, std::make_unique<Form>(host.DialogOwner()), title);
 }
 
 // STP Control shows the version the main window knows: read it first (a
@@ -64,9 +69,7 @@ void open(KvDialogHost &host, const std::string &title)
 void openStpInfo(KvDialogHost &host, const std::string &title)
 {
     host.RefreshStpVersion();
-    auto form = std::make_unique<TSTP_Info>(host.DialogOwner(), host);
-    const QString own = form->windowTitle();
-    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
+    show(host, std::make_unique<TSTP_Info>(host.DialogOwner(), host), title);
 }
 
 // The SMTP settings caption themselves with the device's address.
@@ -78,9 +81,7 @@ void openSmtp(KvDialogHost &host, const std::string &)
 // The DHCP relay list captions its editor with the device's address.
 void openBootp(KvDialogHost &host, const std::string &title)
 {
-    auto form = std::make_unique<TBOOTCtrlTableForm>(host.DialogOwner(), host.AddressText());
-    const QString own = form->windowTitle();
-    host.OpenDialog(std::move(form), title.empty() ? own : QString::fromStdString(title));
+    show(host, std::make_unique<TBOOTCtrlTableForm>(host.DialogOwner(), host.AddressText()), title);
 }
 
 // Listed here, not registered by static objects in the dialogs' units: the
