@@ -26,6 +26,7 @@
 #include "dialogs/nlb/TNLBUnicastFDBForm.h"
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
+#include "dialogs/qos/TCoSBrandwidthctrlForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
 #include "dialogs/trunk/TPortMirrorForm.h"
@@ -97,6 +98,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUIPRuleForm", open<TCPUIPRuleForm>},
     {"TCPUUserMaskInfoForm", open<TCPUUserMaskInfoForm>},
     {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
+    {"TCoSBrandwidthctrlForm", open<TCoSBrandwidthctrlForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
