@@ -27,6 +27,8 @@
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
 #include "dialogs/qos/TCoSBrandwidthctrlForm.h"
+#include "dialogs/secure/TRampartCtrlForm.h"
+#include "dialogs/secure/TSSLManagementForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
 #include "dialogs/trunk/TPortMirrorForm.h"
@@ -114,7 +116,9 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TPortMirrorForm", open<TPortMirrorForm>},
     {"TPortTrunkForm", open<TPortTrunkForm>},
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
+    {"TRampartCtrlForm", open<TRampartCtrlForm>},
     {"TSMTPControlForm", openSmtp},
+    {"TSSLManagementForm", open<TSSLManagementForm>},
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
     {"TSystemLogServerForm", open<TSystemLogServerForm>},

@@ -1,0 +1,168 @@
+#include "dialogs/secure/TRampartCtrlForm.h"
+
+#include "snmp/KvRequestSteps.h"
+#include "support/KvFieldRules.h"
+#include "support/KvOptionList.h"
+#include "views/catalogue/KvViewOptionSets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const KvOptionRow modeRows[] = {{1, "strict"}, {2, "fuzzy"}, {0, nullptr}};
+const KvOptionRow statusRows[] = {{1, "normal"}, {2, "exhausted"}, {0, nullptr}};
+const KvOptionList mode(modeRows);
+const KvOptionList currentStatus(statusRows);
+
+using Row = TRampartCtrlForm::Row;
+
+constexpr KvSNMPVarDesc rows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.19.2.1", "Rising Threshold", KvSyntax::integer, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.19.2.2", "Falling Threshold", KvSyntax::integer, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.19.2.3", "Mode", KvSyntax::integer, KvAccess::readwrite, &mode),
+    KvRow("1.3.6.1.4.1.32473.12.19.2.4", "Alarm Admin State", KvSyntax::integer, KvAccess::readwrite,
+          &KvViewOptionSets::C),
+    KvRow("1.3.6.1.4.1.32473.12.19.2.5", "Current Status", KvSyntax::integer, KvAccess::readonly, &currentStatus),
+    KvRow("1.3.6.1.4.1.32473.12.19.2.6", "Interval", KvSyntax::integer, KvAccess::readonly),
+    KvEndRows(),
+};
+
+constexpr const char *ThresholdConstraint = "%i{n20x100l3}";
+constexpr long long LowestThreshold = 20;
+constexpr long long HighestThreshold = 100;
+
+} // namespace
+
+TRampartCtrlForm::TRampartCtrlForm(QWidget *owner)
+    : KvFeatureDialog(owner)
+    , m_binding(AddBinding(rows, SVT_SV, 0))
+{
+    setWindowTitle(QStringLiteral("Rampart Control"));
+    m_binding.asynchronous = 0;
+
+    auto *outer = new QHBoxLayout(Content());
+    auto *grid = new QGridLayout;
+    outer->addLayout(grid, 1);
+    const struct
+    {
+        int row;
+        const char *caption;
+        const char *name;
+        bool edit;
+    } controls[] = {
+        {Row::Rising, "Rising Threshold", "edtRising", true},
+        {Row::Falling, "Falling Threshold", "edtFalling", true},
+        {Row::Mode, "Mode", "cbxMode", false},
+        {Row::AlarmState, "Alarm State", "cbxAlarmState", false},
+        {Row::CurrentStatus, "Current State", "cbxCurrentStatus", false},
+    };
+    m_controls.assign(Row::Interval + 1, nullptr);
+    for (const auto &c : controls) {
+        QWidget *control = c.edit ? static_cast<QWidget *>(new QLineEdit(Content())) : new QComboBox(Content());
+        control->setObjectName(QString::fromUtf8(c.name));
+        m_controls[c.row] = control;
+        if (c.row != Row::CurrentStatus) {
+            auto *box = new QCheckBox(Content());
+            box->setObjectName(QStringLiteral("chk") + QString::fromUtf8(c.name).mid(3));
+            grid->addWidget(box, c.row, 0);
+            m_includes.push_back(box);
+            SetIncludeBox(m_binding, c.row, box);
+            connect(box, &QCheckBox::toggled, this, [this] { IncludeChanged(); });
+        }
+        grid->addWidget(new QLabel(QString::fromUtf8(c.caption), Content()), c.row, 1);
+        grid->addWidget(control, c.row, 2);
+        if (c.edit)
+            m_binding.BindEdits(c.row, ThresholdConstraint, {static_cast<QLineEdit *>(control)});
+        else
+            m_binding.BindDropDownList(c.row, static_cast<QComboBox *>(control));
+    }
+    m_controls[Row::CurrentStatus]->setEnabled(false);
+    m_fallingRead = new QLabel(Content());
+    m_fallingRead->setObjectName(QStringLiteral("lblFalling"));
+    m_fallingRead->hide();
+
+    auto *buttons = new QVBoxLayout;
+    outer->addLayout(buttons);
+    m_set = AddButton(buttons, QStringLiteral("Set Chekced"), QStringLiteral("btnSet"), [this] { SetChecked(); });
+    AddButton(buttons, QStringLiteral("Check All"), QStringLiteral("btnCheckAll"), [this] { SetIncludeBoxes(true); });
+    AddButton(buttons, QStringLiteral("Clear Checks"), QStringLiteral("btnClearChecks"),
+              [this] { SetIncludeBoxes(false); });
+    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
+    buttons->addStretch(1);
+    m_set->setEnabled(false);
+    resize(460, 220);
+    Refresh();
+}
+
+QLineEdit *TRampartCtrlForm::Edit(int row) const
+{
+    return qobject_cast<QLineEdit *>(m_controls.at(row));
+}
+
+QComboBox *TRampartCtrlForm::List(int row) const
+{
+    return qobject_cast<QComboBox *>(m_controls.at(row));
+}
+
+QCheckBox *TRampartCtrlForm::IncludeBox(int row) const
+{
+    return m_includes.at(row);
+}
+
+void TRampartCtrlForm::IncludeChanged()
+{
+    m_set->setEnabled(std::any_of(m_includes.begin(), m_includes.end(), [](QCheckBox *box) { return box->isChecked(); }));
+}
+
+void TRampartCtrlForm::Refresh()
+{
+    if (m_binding.busy)
+        return;
+    try {
+        m_binding.Get();
+        m_fallingRead->setText(Edit(Row::Falling)->text());
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+}
+
+void TRampartCtrlForm::SetChecked()
+{
+    const struct
+    {
+        int row;
+        const char *message;
+    } thresholds[] = {{Row::Rising, "Rising Threshold should between 20-100"},
+                      {Row::Falling, "Falling Threshold should between 20-100"}};
+    for (const auto &t : thresholds)
+        if (IncludeBox(t.row)->isChecked()
+            && !KvIsWholeNumberIn(Edit(t.row)->text().toStdString(), LowestThreshold, HighestThreshold))
+            return void(Refuse(t.message, Edit(t.row)));
+    if (m_binding.busy)
+        return;
+    // A lowered falling threshold goes first.
+    const bool fallingFirst = IncludeBox(Row::Rising)->isChecked() && IncludeBox(Row::Falling)->isChecked()
+        && Edit(Row::Falling)->text().toInt() < m_fallingRead->text().toInt();
+    const std::vector<int> order = fallingFirst
+        ? std::vector<int>{Row::Falling, Row::Rising, Row::Mode, Row::AlarmState}
+        : std::vector<int>{Row::Rising, Row::Falling, Row::Mode, Row::AlarmState};
+    try {
+        for (int row : order) {
+            if (!IncludeBox(row)->isChecked())
+                continue;
+            KvColumnExclusion alone(m_binding.request.variables);
+            alone.ExcludeUnless([row](int other) { return other == row; });
+            m_binding.Set(false, true);
+        }
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+    Refresh();
+}

@@ -1,0 +1,105 @@
+// The Rampart and SSL dialogs against the simulated switch: only checked
+// Rampart fields are written, each alone, a lowered falling threshold
+// first; the SSL cipher suites shown from and written to their octet.
+
+#include "common/KvTableDialogFixture.h"
+#include "dialogs/secure/TRampartCtrlForm.h"
+#include "dialogs/secure/TSSLManagementForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Rampart = QStringLiteral("1.3.6.1.4.1.32473.12.19.2.");
+const QString Ssl = QStringLiteral("1.3.6.1.4.1.32473.12.7.1.");
+
+} // namespace
+
+class TestSecure : public QObject, public KvTableDialogFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartSim(); }
+    void init() { ResetDevice(); }
+    void rampartWritesCheckedFieldsAlone();
+    void sslCipherSuites();
+};
+
+void TestSecure::rampartWritesCheckedFieldsAlone()
+{
+    using Row = TRampartCtrlForm::Row;
+    withDialog<TRampartCtrlForm>("TRampartCtrlForm", QStringLiteral("Rampart Control"), [&](TRampartCtrlForm &dialog) {
+        QCOMPARE(dialog.Edit(Row::Rising)->text(), QStringLiteral("80"));
+        QCOMPARE(dialog.Edit(Row::Falling)->text(), QStringLiteral("40"));
+        QVERIFY(!dialog.SetButton()->isEnabled());
+
+        // Out of range with its box checked: refused; unchecked: not checked, not sent.
+        dialog.Edit(Row::Rising)->setText(QStringLiteral("101"));
+        dialog.IncludeBox(Row::Rising)->setChecked(true);
+        QVERIFY(dialog.SetButton()->isEnabled());
+        dialog.SetChecked();
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text),
+                 QStringLiteral("Rising Threshold should between 20-100"));
+        m_boxes.Clear();
+        dialog.IncludeBox(Row::Rising)->setChecked(false);
+        dialog.IncludeBox(Row::Mode)->setChecked(true);
+        dialog.List(Row::Mode)->setCurrentIndex(dialog.List(Row::Mode)->findText(QStringLiteral("strict")));
+        dialog.SetChecked();
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(Rampart + QStringLiteral("3.0")), QStringLiteral("1"));
+        QCOMPARE(agent(Rampart + QStringLiteral("1.0")), QStringLiteral("80"));
+
+        // Rising 70 / falling 30 after 80 / 40: both written, and read again.
+        dialog.SetIncludeBoxes(false);
+        dialog.IncludeBox(Row::Rising)->setChecked(true);
+        dialog.IncludeBox(Row::Falling)->setChecked(true);
+        dialog.Edit(Row::Rising)->setText(QStringLiteral("70"));
+        dialog.Edit(Row::Falling)->setText(QStringLiteral("30"));
+        dialog.SetChecked();
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(Rampart + QStringLiteral("1.0")), QStringLiteral("70"));
+        QCOMPARE(agent(Rampart + QStringLiteral("2.0")), QStringLiteral("30"));
+        QCOMPARE(dialog.Edit(Row::Falling)->text(), QStringLiteral("30"));   // read again
+    });
+}
+
+void TestSecure::sslCipherSuites()
+{
+    withDialog<TSSLManagementForm>("TSSLManagementForm", QStringLiteral("SSL Management"), [&](TSSLManagementForm &dialog) {
+        // 90: the first and the fourth suite.
+        const QString expected[] = {"enabled", "disabled", "disabled", "enabled"};
+        for (int suite = 0; suite < TSSLManagementForm::SuiteCount; ++suite)
+            QCOMPARE(dialog.SuiteList(suite)->currentText(), expected[suite]);
+
+        dialog.TimeoutEdit()->clear();
+        dialog.Set();
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Some items are empty."));
+        QCOMPARE(m_boxes.calls().front().icon, KvMsgIcon::Warning);
+
+        m_boxes.Clear();
+        dialog.TimeoutEdit()->setText(QStringLiteral("300"));
+        for (int suite = 0; suite < TSSLManagementForm::SuiteCount; ++suite)
+            dialog.SuiteList(suite)->setCurrentIndex(0);
+        dialog.Set();
+        QVERIFY(idle(static_cast<KvFeatureDialog &>(dialog)));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(Ssl + QStringLiteral("2.0")), QStringLiteral("00"));
+        QCOMPARE(agent(Ssl + QStringLiteral("3.0")), QStringLiteral("300"));
+        for (int suite = 0; suite < TSSLManagementForm::SuiteCount; ++suite)
+            dialog.SuiteList(suite)->setCurrentIndex(1);
+        dialog.Set();
+        QVERIFY(idle(static_cast<KvFeatureDialog &>(dialog)));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(Ssl + QStringLiteral("2.0")), QStringLiteral("F0"));
+        QCOMPARE(dialog.SuiteList(2)->currentText(), QStringLiteral("enabled"));
+    });
+}
+
+QTEST_MAIN(TestSecure)
+#include "tst_secure.moc"
