@@ -27,7 +27,9 @@
 #include "dialogs/portsecurity/TPrtSecDelCtrlForm.h"
 #include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
 #include "dialogs/qos/TCoSBrandwidthctrlForm.h"
+#include "dialogs/secure/TCertificateFileForm.h"
 #include "dialogs/secure/TRampartCtrlForm.h"
+#include "dialogs/secure/TSSHUserCtrlList.h"
 #include "dialogs/secure/TSSLManagementForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
@@ -100,6 +102,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUIPRuleForm", open<TCPUIPRuleForm>},
     {"TCPUUserMaskInfoForm", open<TCPUUserMaskInfoForm>},
     {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
+    {"TCertificateFileForm", open<TCertificateFileForm>},
     {"TCoSBrandwidthctrlForm", open<TCoSBrandwidthctrlForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
@@ -118,6 +121,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
     {"TRampartCtrlForm", open<TRampartCtrlForm>},
     {"TSMTPControlForm", openSmtp},
+    {"TSSHUserCtrlList", open<TSSHUserCtrlList>},
     {"TSSLManagementForm", open<TSSLManagementForm>},
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},

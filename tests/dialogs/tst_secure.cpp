@@ -1,10 +1,17 @@
-// The Rampart and SSL dialogs against the simulated switch: only checked
-// Rampart fields are written, each alone, a lowered falling threshold
-// first; the SSL cipher suites shown from and written to their octet.
+// The Rampart, SSL and SSH dialogs against the simulated switch: only
+// checked Rampart and certificate fields are written (Rampart's each
+// alone); the SSL cipher suites shown from and written to their octet; an
+// SSH user that does not authenticate by host is written without host.
 
 #include "common/KvTableDialogFixture.h"
+#include "dialogs/secure/TCertificateFileForm.h"
 #include "dialogs/secure/TRampartCtrlForm.h"
+#include "dialogs/secure/TSSHUserCtrlEdit.h"
+#include "dialogs/secure/TSSHUserCtrlList.h"
 #include "dialogs/secure/TSSLManagementForm.h"
+
+#include <QTimer>
+#include <QTreeView>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +22,9 @@ namespace {
 
 const QString Rampart = QStringLiteral("1.3.6.1.4.1.32473.12.19.2.");
 const QString Ssl = QStringLiteral("1.3.6.1.4.1.32473.12.7.1.");
+const QString Certificate = QStringLiteral("1.3.6.1.4.1.32473.12.7.2.");
+const QString SshUser = QStringLiteral("1.3.6.1.4.1.32473.12.6.4.1.1.");
+const QString Operator = QStringLiteral("8.111.112.101.114.97.116.111.114");
 
 } // namespace
 
@@ -27,6 +37,8 @@ private slots:
     void init() { ResetDevice(); }
     void rampartWritesCheckedFieldsAlone();
     void sslCipherSuites();
+    void certificateFileWritesCheckedFields();
+    void sshUserWithoutHost();
 };
 
 void TestSecure::rampartWritesCheckedFieldsAlone()
@@ -98,6 +110,62 @@ void TestSecure::sslCipherSuites()
         QVERIFY(m_boxes.calls().empty());
         QCOMPARE(agent(Ssl + QStringLiteral("2.0")), QStringLiteral("F0"));
         QCOMPARE(dialog.SuiteList(2)->currentText(), QStringLiteral("enabled"));
+    });
+}
+
+void TestSecure::certificateFileWritesCheckedFields()
+{
+    using Row = TCertificateFileForm::Row;
+    withDialog<TCertificateFileForm>("TCertificateFileForm", QStringLiteral("SSL Certificate File"),
+                                     [&](TCertificateFileForm &dialog) {
+        QCOMPARE(dialog.Edit(Row::ShowStatus)->text(), QStringLiteral("rsa"));
+        dialog.Edit(Row::Address)->setText(QStringLiteral("10.1.1"));
+        dialog.IncludeBox(Row::Address)->setChecked(true);
+        dialog.SetChecked();
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Please input a valid ip"));
+        QCOMPARE(agent(Certificate + QStringLiteral("1.0")), QStringLiteral("10.10.0.30"));
+
+        // Only the checked path and control go out; the boxes are cleared.
+        m_boxes.Clear();
+        dialog.IncludeBox(Row::Address)->setChecked(false);
+        dialog.Edit(Row::FilePath)->setText(QStringLiteral("certs/new.der"));
+        dialog.Edit(Row::KeyFilePath)->setText(QStringLiteral("certs/new.key"));
+        dialog.IncludeBox(Row::FilePath)->setChecked(true);
+        dialog.IncludeBox(Row::Control)->setChecked(true);
+        dialog.ControlList()->setCurrentIndex(dialog.ControlList()->findText(QStringLiteral("start")));
+        dialog.SetChecked();
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agentText(Certificate + QStringLiteral("2.0")), QStringLiteral("certs/new.der"));
+        QCOMPARE(agentText(Certificate + QStringLiteral("3.0")), QStringLiteral("certs/switch.key"));
+        QCOMPARE(agent(Certificate + QStringLiteral("4.0")), QStringLiteral("3"));
+        QVERIFY(!dialog.IncludeBox(Row::FilePath)->isChecked());
+    });
+}
+
+void TestSecure::sshUserWithoutHost()
+{
+    withDialog("TSSHUserCtrlList", QStringLiteral("SSH User Control Table"), [&](KvTableDialog &table) {
+        auto &dialog = static_cast<TSSHUserCtrlList &>(table);
+        QCOMPARE(listed(dialog), 2);
+        QVERIFY(!dialog.Button("btnEdit")->isEnabled());
+        QVERIFY(select(dialog, QStringLiteral("operator")));
+        TSSHUserCtrlEdit *editor = dialog.Editor();
+        QVERIFY(editor->HostNameEdit()->isEnabled());
+        QCOMPARE(editor->HostNameEdit()->text(), QStringLiteral("nms1"));
+        // Password: host name and address stay as they are on the device.
+        QTimer::singleShot(0, editor, [&dialog, editor] {
+            editor->ModeList()->setCurrentIndex(editor->ModeList()->findText(QStringLiteral("password")));
+            editor->ApplyAuthMode();
+            editor->HostNameEdit()->setText(QStringLiteral("elsewhere"));
+            dialog.SetUser();
+        });
+        dialog.Button("btnEdit")->click();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(agent(SshUser + QStringLiteral("2.") + Operator), QStringLiteral("2"));
+        QCOMPARE(agentText(SshUser + QStringLiteral("3.") + Operator), QStringLiteral("nms1"));
+        QVERIFY(!editor->isVisible());
     });
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/secure/TRampartCtrlForm.h"
 
+#include "dialogs/secure/KvCheckedFields.h"
+
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
 #include "support/KvOptionList.h"
@@ -35,6 +37,14 @@ constexpr KvSNMPVarDesc rows[] = {
 };
 
 constexpr const char *ThresholdConstraint = "%i{n20x100l3}";
+
+constexpr KvCheckedField fields[] = {
+    {Row::Rising, "Rising Threshold", "edtRising", ThresholdConstraint, true},
+    {Row::Falling, "Falling Threshold", "edtFalling", ThresholdConstraint, true},
+    {Row::Mode, "Mode", "cbxMode", nullptr, true},
+    {Row::AlarmState, "Alarm State", "cbxAlarmState", nullptr, true},
+    {Row::CurrentStatus, "Current State", "cbxCurrentStatus", nullptr, false},
+};
 constexpr long long LowestThreshold = 20;
 constexpr long long HighestThreshold = 100;
 
@@ -50,38 +60,14 @@ TRampartCtrlForm::TRampartCtrlForm(QWidget *owner)
     auto *outer = new QHBoxLayout(Content());
     auto *grid = new QGridLayout;
     outer->addLayout(grid, 1);
-    const struct
-    {
-        int row;
-        const char *caption;
-        const char *name;
-        bool edit;
-    } controls[] = {
-        {Row::Rising, "Rising Threshold", "edtRising", true},
-        {Row::Falling, "Falling Threshold", "edtFalling", true},
-        {Row::Mode, "Mode", "cbxMode", false},
-        {Row::AlarmState, "Alarm State", "cbxAlarmState", false},
-        {Row::CurrentStatus, "Current State", "cbxCurrentStatus", false},
-    };
-    m_controls.assign(Row::Interval + 1, nullptr);
-    for (const auto &c : controls) {
-        QWidget *control = c.edit ? static_cast<QWidget *>(new QLineEdit(Content())) : new QComboBox(Content());
-        control->setObjectName(QString::fromUtf8(c.name));
-        m_controls[c.row] = control;
-        if (c.row != Row::CurrentStatus) {
-            auto *box = new QCheckBox(Content());
-            box->setObjectName(QStringLiteral("chk") + QString::fromUtf8(c.name).mid(3));
-            grid->addWidget(box, c.row, 0);
-            m_includes.push_back(box);
-            SetIncludeBox(m_binding, c.row, box);
-            connect(box, &QCheckBox::toggled, this, [this] { IncludeChanged(); });
-        }
-        grid->addWidget(new QLabel(QString::fromUtf8(c.caption), Content()), c.row, 1);
-        grid->addWidget(control, c.row, 2);
-        if (c.edit)
-            m_binding.BindEdits(c.row, ThresholdConstraint, {static_cast<QLineEdit *>(control)});
-        else
-            m_binding.BindDropDownList(c.row, static_cast<QComboBox *>(control));
+    const KvCheckedFieldGrid built = KvBuildCheckedFields(*this, m_binding, grid, fields);
+    m_controls = built.controls;
+    m_controls.resize(Row::Interval + 1, nullptr);
+    for (QCheckBox *box : built.boxes) {
+        if (!box)
+            continue;
+        m_includes.push_back(box);
+        connect(box, &QCheckBox::toggled, this, [this] { IncludeChanged(); });
     }
     m_controls[Row::CurrentStatus]->setEnabled(false);
     m_fallingRead = new QLabel(Content());
