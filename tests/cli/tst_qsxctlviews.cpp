@@ -260,13 +260,16 @@ void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     // qsxctl view of the Trusted Host table against net-snmp's agent serving
-    // the table through the script.
+    // the table through the script. The script starts a process for every
+    // value, so a GETBULK answer can take seconds on a busy machine: the
+    // time-out is generous.
     auto viewAgainst = [&](SnmpdAgent &agent, QProcess &process, int wrap) {
         agent.addConfig("pass .1.3.6.1.4.1.32473.12.1.2.10.1.1 " + writeTableScript(dir, wrap) + "\n");
         if (!agent.start())
             return false;
         process.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
-                      {"-v", "2c", "-c", "public", QStringLiteral("127.0.0.1:%1").arg(agent.port()), "view", trustedHost});
+                      {"-v", "2c", "-c", "public", "-t", "10", QStringLiteral("127.0.0.1:%1").arg(agent.port()), "view",
+                       trustedHost});
         return true;
     };
 
@@ -294,7 +297,7 @@ void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
         SnmpdAgent agent;
         QProcess process;
         QVERIFY2(viewAgainst(agent, process, 5), qPrintable(agent.errorText()));
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 0);
         const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
         QCOMPARE(lines.size(), 1 + 5 + 1);   // header, five rows, the empty rest
