@@ -52,7 +52,7 @@ Tdot3ControlForm::Tdot3ControlForm(QWidget *owner)
     QGridLayout *grid = FieldGrid();
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(QStringLiteral("Function Support"), Content()), row, 0);
-    grid->addWidget(m_boxes.front(), row, 1);
+    grid->addWidget(m_boxes.front(), row + 1, 0);
     Binding().BindCheckBoxes(FunctionSupported, "0,1,2,3,4,5,6,7", m_boxes);
     resize(520, 500);
     Open();
