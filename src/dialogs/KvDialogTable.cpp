@@ -16,6 +16,8 @@
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
 #include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
+#include "dialogs/dot3/Tdot3ControlForm.h"
+#include "dialogs/dot3/Tdot3PauseForm.h"
 #include "dialogs/filtering/TMulticastFilterInformationForm.h"
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
@@ -31,6 +33,9 @@
 #include "dialogs/secure/TRampartCtrlForm.h"
 #include "dialogs/secure/TSSHUserCtrlList.h"
 #include "dialogs/secure/TSSLManagementForm.h"
+#include "dialogs/statistics/TDiagnosticsInformationForm.h"
+#include "dialogs/statistics/TMacStatisticTableForm.h"
+#include "dialogs/statistics/TPortCapabilities8021dForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
 #include "dialogs/trunk/TPortMirrorForm.h"
@@ -104,6 +109,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
     {"TCertificateFileForm", open<TCertificateFileForm>},
     {"TCoSBrandwidthctrlForm", open<TCoSBrandwidthctrlForm>},
+    {"TDiagnosticsInformationForm", open<TDiagnosticsInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
@@ -112,10 +118,12 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
     {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
     {"TNLBMulticastFDBForm", open<TNLBMulticastFDBForm>},
     {"TNLBUnicastFDBForm", open<TNLBUnicastFDBForm>},
     {"TPacketContentRuleForm", open<TPacketContentRuleForm>},
+    {"TPortCapabilities8021dForm", open<TPortCapabilities8021dForm>},
     {"TPortMirrorForm", open<TPortMirrorForm>},
     {"TPortTrunkForm", open<TPortTrunkForm>},
     {"TPrtSecDelCtrlForm", open<TPrtSecDelCtrlForm>},
@@ -133,6 +141,8 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TVLanPortInfomationForm", open<TVLanPortInfomationForm>},
     {"TVlanStaticForm", open<TVlanStaticForm>},
     {"Tdot1vProtocolPortForm", open<Tdot1vProtocolPortForm>},
+    {"Tdot3ControlForm", open<Tdot3ControlForm>},
+    {"Tdot3PauseForm", open<Tdot3PauseForm>},
 };
 
 } // namespace

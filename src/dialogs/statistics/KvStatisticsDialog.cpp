@@ -1,0 +1,8 @@
+#include "dialogs/statistics/KvStatisticsDialog.h"
+
+KvStatisticsDialog::KvStatisticsDialog(QWidget *owner, const KvTableLayout &layout, int width, int height)
+    : KvTableDialog(owner, layout)
+{
+    resize(width, height);
+    Open();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/statistics/KvStatisticsDialog.h"
+
+// Authenticator diagnostics of the MAC-based 802.1X sessions, by MAC address and port.
+class TDiagnosticsInformationForm : public KvStatisticsDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TDiagnosticsInformationForm(QWidget *owner);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs/statistics/KvStatisticsDialog.h"
+
+// The 802.1D capabilities of every port, as hexadecimal octets.
+class TPortCapabilities8021dForm : public KvStatisticsDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TPortCapabilities8021dForm(QWidget *owner);
+};
