@@ -32,6 +32,8 @@
 #include "dialogs/trunk/TPortMirrorForm.h"
 #include "dialogs/trunk/TPortTrunkForm.h"
 #include "dialogs/trunk/TTrafficSegmentationForm.h"
+#include "dialogs/unisite/TMSInformationForm.h"
+#include "dialogs/updatefiles/TfrmAgentSupportedUpdateFiles.h"
 #include "dialogs/vlan/TVLanCurrentTableForm.h"
 #include "dialogs/vlan/TVLanGeneralInfoForm.h"
 #include "dialogs/vlan/TVLanPortInfomationForm.h"
@@ -107,6 +109,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TMSInformationForm", open<TMSInformationForm>},
     {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
     {"TNLBMulticastFDBForm", open<TNLBMulticastFDBForm>},
     {"TNLBUnicastFDBForm", open<TNLBUnicastFDBForm>},
@@ -125,6 +128,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TVLanPortInfomationForm", open<TVLanPortInfomationForm>},
     {"TVlanStaticForm", open<TVlanStaticForm>},
     {"Tdot1vProtocolPortForm", open<Tdot1vProtocolPortForm>},
+    {"TfrmAgentSupportedUpdateFiles", open<TfrmAgentSupportedUpdateFiles>},
 };
 
 } // namespace
