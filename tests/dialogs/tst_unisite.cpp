@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QtTest>
 
@@ -106,6 +107,18 @@ void TestUnisite::memberAddRefuseDelete()
         QCOMPARE(agentText(Member + QStringLiteral("9.3")), QStringLiteral("s3cret"));
         QCOMPARE(agent(Member + QStringLiteral("10.3")), QStringLiteral("1"));
         QCOMPARE(listed(dialog), 3);
+
+        // The list shows the password masked.
+        QAbstractItemModel *model = dialog.ListView()->model();
+        int masked = 0;
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->headerData(column, Qt::Horizontal).toString() == QLatin1String("Member Password")) {
+                auto *delegate = qobject_cast<QStyledItemDelegate *>(dialog.ListView()->itemDelegateForColumn(column));
+                QVERIFY(delegate);
+                QCOMPARE(delegate->displayText(QStringLiteral("s3cret"), QLocale()), QStringLiteral("******"));
+                ++masked;
+            }
+        QCOMPARE(masked, 1);
 
         // Delete without a selection, then member 3: its row status alone.
         QPushButton *del = dialog.Button("btnDelete");
