@@ -181,6 +181,14 @@ void TestUnisite::updateFileSet()
         QCOMPARE(agentText(File + QStringLiteral("5.1")), QStringLiteral("qsx5100.had"));
         QCOMPARE(checked(), 0);
 
+        // Nothing checked: no column but the index, nothing changes.
+        m_boxes.Clear();
+        QVERIFY(select(dialog, QStringLiteral("3")));
+        fill(dialog, {{"ED_Name", "other.log"}});
+        dialog.EditRow();
+        QVERIFY(idle(dialog));
+        QCOMPARE(agentText(File + QStringLiteral("5.3")), QStringLiteral("qsx5100.log"));
+
         // Refusals: nothing sent, the focus on the field.
         const Refusal refusals[] = {
             {{{"chk_FileAddr", "1"}, {"ED_IPAddress", "10.90.90"}}, "Please input a valid ip", "ED_IPAddress"},
