@@ -41,6 +41,8 @@
 #include "dialogs/trunk/TPortMirrorForm.h"
 #include "dialogs/trunk/TPortTrunkForm.h"
 #include "dialogs/trunk/TTrafficSegmentationForm.h"
+#include "dialogs/unisite/TMSInformationForm.h"
+#include "dialogs/updatefiles/TfrmAgentSupportedUpdateFiles.h"
 #include "dialogs/vlan/TVLanCurrentTableForm.h"
 #include "dialogs/vlan/TVLanGeneralInfoForm.h"
 #include "dialogs/vlan/TVLanPortInfomationForm.h"
@@ -118,6 +120,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
     {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
     {"TNLBMulticastFDBForm", open<TNLBMulticastFDBForm>},
@@ -143,6 +146,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"Tdot1vProtocolPortForm", open<Tdot1vProtocolPortForm>},
     {"Tdot3ControlForm", open<Tdot3ControlForm>},
     {"Tdot3PauseForm", open<Tdot3PauseForm>},
+    {"TfrmAgentSupportedUpdateFiles", open<TfrmAgentSupportedUpdateFiles>},
 };
 
 } // namespace

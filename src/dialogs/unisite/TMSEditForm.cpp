@@ -1,0 +1,59 @@
+#include "dialogs/unisite/TMSEditForm.h"
+
+#include "dialogs/unisite/TMSInformationForm.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TMSEditForm::TMSEditForm(TMSInformationForm &list)
+    : QDialog(&list)
+    , m_list(list)
+{
+    setWindowTitle(QStringLiteral("MS Add"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    layout->addLayout(form);
+    auto edit = [this](const char *name) {
+        auto *field = new QLineEdit(this);
+        field->setObjectName(QString::fromUtf8(name));
+        return field;
+    };
+    m_id = edit("MSIDEdit");
+    m_candidate = edit("KeyIDEdit");
+    m_password = edit("MS_Password");
+    m_password->setEchoMode(QLineEdit::Password);
+    m_rowStatus = new QComboBox(this);
+    m_rowStatus->setObjectName(QStringLiteral("Row_Status"));
+    m_rowStatus->addItems({QStringLiteral("active"), QStringLiteral("createAndGo"), QStringLiteral("destroy")});
+    form->addRow(QStringLiteral("Member Switch ID"), m_id);
+    form->addRow(QStringLiteral("Member Candidate ID"), m_candidate);
+    form->addRow(QStringLiteral("Member Password"), m_password);
+    form->addRow(QStringLiteral("Member Row Status"), m_rowStatus);
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    buttons->addStretch(1);
+    auto *set = new QPushButton(QStringLiteral("Set"), this);
+    set->setObjectName(QStringLiteral("btnSet"));
+    set->setAutoDefault(false);
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setAutoDefault(false);
+    buttons->addWidget(set);
+    buttons->addWidget(close);
+    connect(set, &QPushButton::clicked, this, [this] { m_list.AddMember(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    resize(340, 170);
+}
+
+void TMSEditForm::Prepare()
+{
+    m_id->clear();
+    m_candidate->clear();
+    m_candidate->setEnabled(true);
+    m_password->clear();
+    m_rowStatus->setCurrentIndex(CreateAndGoPosition);
+}

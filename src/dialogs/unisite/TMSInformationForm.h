@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/KvTableDialog.h"
+
+class TMSEditForm;
+
+// The member switches of the Unisite group this commander manages. Members
+// are added in the editor this dialog owns ("MS Add"), whose fields are
+// bound to the list's binding; a deletion writes the member's row status
+// alone.
+class TMSInformationForm : public KvTableDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column { Id, DeviceName, Mac, Firmware, Capability, Platform, HoldTime, CandidateId, Password, RowStatus };
+
+    explicit TMSInformationForm(QWidget *owner);
+
+    TMSEditForm *Editor() const { return m_editor; }
+
+    void Add() override;
+    void Delete() override;
+    // The editor's Set: the checks, then the new member (createAndGo).
+    void AddMember();
+
+private:
+    TMSEditForm *m_editor = nullptr;
+};
