@@ -16,6 +16,7 @@
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
 #include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
+#include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "dialogs/filtering/TMulticastFilterInformationForm.h"
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
@@ -79,10 +80,11 @@ void openSmtp(KvDialogHost &host, const std::string &)
     host.OpenDialog(std::make_unique<TSMTPControlForm>(host.DialogOwner(), host.AddressText()), QString());
 }
 
-// The DHCP relay list captions its editor with the device's address.
-void openBootp(KvDialogHost &host, const std::string &title)
+// Lists whose editors caption themselves with the device's address.
+template <class Form>
+void openWithAddress(KvDialogHost &host, const std::string &title)
 {
-    show(host, std::make_unique<TBOOTCtrlTableForm>(host.DialogOwner(), host.AddressText()), title);
+    show(host, std::make_unique<Form>(host.DialogOwner(), host.AddressText()), title);
 }
 
 // Listed here, not registered by static objects in the dialogs' units: the
@@ -90,7 +92,7 @@ void openBootp(KvDialogHost &host, const std::string &title)
 // Keep the list sorted by form class.
 constexpr KvDialogEntry kDialogs[] = {
     {"TAboutForm", openAbout},
-    {"TBOOTCtrlTableForm", openBootp},
+    {"TBOOTCtrlTableForm", openWithAddress<TBOOTCtrlTableForm>},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TCPUEthernetInformationRuleForm", open<TCPUEthernetInformationRuleForm>},
     {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},
@@ -106,6 +108,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
+    {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
     {"TNLBMulticastFDBForm", open<TNLBMulticastFDBForm>},
