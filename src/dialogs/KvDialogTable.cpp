@@ -15,12 +15,13 @@
 #include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
+#include "dialogs/arp/TARPConfigForm.h"
 #include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
-#include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "dialogs/filtering/TMulticastFilterInformationForm.h"
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
@@ -91,6 +92,7 @@ void openWithAddress(KvDialogHost &host, const std::string &title)
 // linker drops units of a static library that nothing refers to.
 // Keep the list sorted by form class.
 constexpr KvDialogEntry kDialogs[] = {
+    {"TARPConfigForm", openWithAddress<TARPConfigForm>},
     {"TAboutForm", openAbout},
     {"TBOOTCtrlTableForm", openWithAddress<TBOOTCtrlTableForm>},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},

@@ -1,10 +1,15 @@
-// The IPv6 static route list and its edit dialog against the simulated
-// switch: the default route written at the instance of its four index
-// values (no metric when none is given), a metric that goes out, the
-// refusals of the edit dialog with nothing sent, and a deletion that writes
-// only the status.
+// The IPv6 static route list and the ARP table with their editors against
+// the simulated switch. Routes: the default route written at the instance of
+// its four index values (no metric when none is given), a metric that goes
+// out, the refusals of the edit dialog with nothing sent, and a deletion
+// that writes only the status. ARP: an entry added at the instance of
+// interface, type and counted address, a changed MAC, the editor's values
+// after an "Add" closed without writing, a write while the table is read,
+// and a deletion.
 
 #include "common/KvTableDialogFixture.h"
+#include "dialogs/arp/TARPAddEdit.h"
+#include "dialogs/arp/TARPConfigForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteEditForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 
@@ -52,6 +57,7 @@ private slots:
     void ipv6Routes();
     void ipv6RouteRefusals_data();
     void ipv6RouteRefusals();
+    void arpTable();
 
 private:
     // Opens the edit dialog as its button does, types the values and presses
@@ -189,6 +195,104 @@ void TestRoutes::ipv6RouteRefusals()
             QCOMPARE(focused, dialog.Editor()->findChild<QWidget *>(focus));
         dialog.Refresh();
         QCOMPARE(listed(dialog), before);
+    });
+}
+
+namespace {
+
+const QString ArpEntry = QStringLiteral("1.3.6.1.2.1.4.35.1.");
+
+QString arp(int number, const QString &instance)
+{
+    return ArpEntry + QString::number(number) + QStringLiteral(".1.1.4.") + instance;
+}
+
+// Runs the editor the way a user does: values typed (null: left as they
+// are), then its Add/Set button, or Close when press is false.
+void runEditor(TARPConfigForm &dialog, void (TARPConfigForm::*open)(), const char *index, const char *ip,
+               const char *mac, bool press)
+{
+    TARPAddEdit *editor = dialog.Editor();
+    QTimer::singleShot(0, editor, [=] {
+        if (index)
+            editor->Edit(TARPConfigForm::InterfaceIndex)->setText(QString::fromUtf8(index));
+        if (ip)
+            editor->Edit(TARPConfigForm::Ip)->setText(QString::fromUtf8(ip));
+        if (mac)
+            editor->Edit(TARPConfigForm::Mac)->setText(QString::fromUtf8(mac));
+        if (press)
+            editor->SetButton()->click();
+        if (editor->isVisible())
+            editor->reject();
+    });
+    (dialog.*open)();
+}
+
+QString hexOf(const QString &agentValue)
+{
+    return QString(agentValue).remove(' ').toUpper();
+}
+
+} // namespace
+
+void TestRoutes::arpTable()
+{
+    withDialog<TARPConfigForm>("TARPConfigForm", QStringLiteral("ARP"), [&](TARPConfigForm &dialog) {
+        QVERIFY(idle(dialog));
+        QCOMPARE(listed(dialog), 2);
+        TARPAddEdit *editor = dialog.Editor();
+
+        // A new entry with the default type, status createAndGo, in one write.
+        runEditor(dialog, &TARPConfigForm::Add, "1", "0A5A5A01", "001122AABBCC", true);
+        QVERIFY(idle(dialog));
+        QCOMPARE(editor->windowTitle(), QStringLiteral("ARP Add:127.0.0.1"));
+        QCOMPARE(editor->SetButton()->text(), QStringLiteral("Add"));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(hexOf(agent(arp(4, QStringLiteral("10.90.90.1")))), QStringLiteral("001122AABBCC"));
+        QCOMPARE(agent(arp(6, QStringLiteral("10.90.90.1"))), QStringLiteral("4"));
+        QCOMPARE(agent(arp(8, QStringLiteral("10.90.90.1"))), QStringLiteral("1"));
+        QCOMPARE(listed(dialog), 3);
+
+        // An "Add" closed without writing: "Edit" shows the row selected before.
+        QVERIFY(select(dialog, QStringLiteral("1.ipv4.0A5A5A0A")));
+        runEditor(dialog, &TARPConfigForm::Add, nullptr, nullptr, nullptr, false);
+        QVERIFY(editor->Edit(TARPConfigForm::Ip)->text().isEmpty());
+        runEditor(dialog, &TARPConfigForm::EditRow, nullptr, nullptr, nullptr, false);
+        QCOMPARE(editor->windowTitle(), QStringLiteral("ARP Edit:127.0.0.1"));
+        QCOMPARE(editor->SetButton()->text(), QStringLiteral("Set"));
+        QCOMPARE(editor->Edit(TARPConfigForm::Ip)->text(), QStringLiteral("0A5A5A0A"));
+        QCOMPARE(editor->Edit(TARPConfigForm::Mac)->text(), QStringLiteral("001122334455"));
+        QCOMPARE(editor->List(TARPConfigForm::Type)->currentText(), QStringLiteral("static"));
+        QVERIFY(!editor->Edit(TARPConfigForm::Ip)->isEnabled());
+
+        // "Edit": the shown entry's MAC changes, the entry stays.
+        runEditor(dialog, &TARPConfigForm::EditRow, nullptr, nullptr, "00AABBCCDDEE", true);
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(hexOf(agent(arp(4, QStringLiteral("10.90.90.10")))), QStringLiteral("00AABBCCDDEE"));
+        QCOMPARE(agent(arp(8, QStringLiteral("10.90.90.10"))), QStringLiteral("1"));
+        QCOMPARE(listed(dialog), 3);
+
+        // A write while the table is read stops the read and sends nothing.
+        dialog.Refresh();
+        QVERIFY(dialog.Binding().busy);
+        runEditor(dialog, &TARPConfigForm::Add, "1", "0A5A5A02", "001122AABBCD", true);
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(m_boxes.calls().front().text, std::string(KvFeatureDialog::ReadRunningText));
+        QVERIFY(idle(dialog));
+        QVERIFY(agent(arp(8, QStringLiteral("10.90.90.2"))).contains("No Such Instance"));
+        m_boxes.Clear();
+        dialog.Button("btnRefresh")->click();
+        QVERIFY(idle(dialog));
+        QCOMPARE(listed(dialog), 3);
+
+        // "Delete": the selected entry goes.
+        QVERIFY(select(dialog, QStringLiteral("1.ipv4.0A5A5A01")));
+        dialog.Delete();
+        QVERIFY(idle(dialog));
+        QVERIFY(m_boxes.calls().empty());
+        QVERIFY(agent(arp(8, QStringLiteral("10.90.90.1"))).contains("No Such Instance"));
+        QCOMPARE(listed(dialog), 2);
     });
 }
 
