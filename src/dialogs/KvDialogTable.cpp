@@ -15,6 +15,7 @@
 #include "dialogs/acl/TIPv6MaskInfoForm.h"
 #include "dialogs/acl/TIpv6RuleForm.h"
 #include "dialogs/acl/TPacketContentRuleForm.h"
+#include "dialogs/arp/TARPConfigForm.h"
 #include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
 #include "dialogs/dot3/Tdot3ControlForm.h"
 #include "dialogs/dot3/Tdot3PauseForm.h"
@@ -22,6 +23,7 @@
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
@@ -90,18 +92,20 @@ void openSmtp(KvDialogHost &host, const std::string &)
     host.OpenDialog(std::make_unique<TSMTPControlForm>(host.DialogOwner(), host.AddressText()), QString());
 }
 
-// The DHCP relay list captions its editor with the device's address.
-void openBootp(KvDialogHost &host, const std::string &title)
+// Lists whose editors caption themselves with the device's address.
+template <class Form>
+void openWithAddress(KvDialogHost &host, const std::string &title)
 {
-    show(host, std::make_unique<TBOOTCtrlTableForm>(host.DialogOwner(), host.AddressText()), title);
+    show(host, std::make_unique<Form>(host.DialogOwner(), host.AddressText()), title);
 }
 
 // Listed here, not registered by static objects in the dialogs' units: the
 // linker drops units of a static library that nothing refers to.
 // Keep the list sorted by form class.
 constexpr KvDialogEntry kDialogs[] = {
+    {"TARPConfigForm", openWithAddress<TARPConfigForm>},
     {"TAboutForm", openAbout},
-    {"TBOOTCtrlTableForm", openBootp},
+    {"TBOOTCtrlTableForm", openWithAddress<TBOOTCtrlTableForm>},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
     {"TCPUEthernetInformationRuleForm", open<TCPUEthernetInformationRuleForm>},
     {"TCPUFilterIPV6RuleForm", open<TCPUFilterIPV6RuleForm>},
@@ -119,6 +123,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
+    {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},

@@ -1,0 +1,129 @@
+#include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
+
+#include "dialogs/ipv6route/TIpv6StaticRouteEditForm.h"
+#include "snmp/KvRequestSteps.h"
+#include "support/KvFieldRules.h"
+#include "views/catalogue/KvViewOptionSets.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using Column = TIpv6StaticRouteForm::Column;
+
+// A route is addressed by its destination, prefix length, interface name
+// (counted) and next hop.
+constexpr KvSNMPVarDesc rows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.1", "Destination", KvSyntax::ipv6address, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.2", "Prefix Length", KvSyntax::integer, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.3", "Interface Name", KvSyntax::displaystr, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.4", "Next Hop", KvSyntax::ipv6address, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.5", "Metric", KvSyntax::integer, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.7", "Protocol", KvSyntax::displaystr, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.12.26.3.1.1.8", "Status", KvSyntax::integer, KvAccess::readwrite, &KvViewOptionSets::D),
+    KvEndRows(),
+};
+
+constexpr KvTableLayout kLayout{
+    .title = "IPV6 Static Route Table",
+    .rows = rows,
+    .indexCount = 4,
+    .buttons = {.refresh = "btnRefresh", .add = "btnAddDefault", .del = "btnDelete"},
+    .rowStatusColumn = Column::Status,
+    .counter = "lblCount",
+    .asynchronous = false,
+    .notComplete = "Get data not complete",
+};
+
+constexpr const char *InvalidAddress = "Please input a valid IPv6 address";
+
+// An integer within [low, high], nothing else.
+bool InRange(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= low && value <= high;
+}
+
+} // namespace
+
+TIpv6StaticRouteForm::TIpv6StaticRouteForm(QWidget *owner, const QString &address)
+    : KvTableDialog(owner, kLayout)
+    , m_address(address)
+{
+    m_editor = new TIpv6StaticRouteEditForm(*this);
+    resize(960, 360);
+    Open();
+    if (QPushButton *add = Button(kLayout.buttons.add))
+        add->setText(QStringLiteral("Add Default"));
+}
+
+void TIpv6StaticRouteForm::EditorStateChanged()
+{
+    // The default route can be added whatever the list shows.
+    if (QPushButton *add = Button(kLayout.buttons.add))
+        add->setEnabled(true);
+}
+
+void TIpv6StaticRouteForm::OpenEditor(int mode, const char *caption)
+{
+    m_editor->setWindowTitle(QString::fromUtf8(caption) + m_address);
+    m_editor->Prepare(mode);
+    m_editor->exec();
+}
+
+void TIpv6StaticRouteForm::Add()
+{
+    OpenEditor(TIpv6StaticRouteEditForm::AddDefault, "IPV6 Static Route(Add default): ");
+}
+
+void TIpv6StaticRouteForm::AddRoute()
+{
+    OpenEditor(TIpv6StaticRouteEditForm::AddRoute, "IPv6 Static Route(Add): ");
+}
+
+void TIpv6StaticRouteForm::Delete()
+{
+    if (!RowSelected())
+        return void(Refuse("Choose the item first."));
+    m_editor->SetStatus(KvViewOptionSets::Destroy);
+    WriteRow([this](KvColumnExclusion &exclusion) {
+        KeepIndexesAndRowStatus(exclusion);
+        return true;
+    });
+}
+
+bool TIpv6StaticRouteForm::SetRoute()
+{
+    QLineEdit *destination = m_editor->Edit(Column::Destination);
+    QLineEdit *prefix = m_editor->Edit(Column::PrefixLength);
+    QLineEdit *nextHop = m_editor->Edit(Column::NextHop);
+    QLineEdit *metric = m_editor->Edit(Column::Metric);
+    if (m_editor->EditMode() == TIpv6StaticRouteEditForm::AddRoute) {
+        if (destination->text().isEmpty())
+            return Refuse("Please Set Destination Address");
+        if (!KvIsHexDigits(destination->text().toStdString(), 32))
+            return Refuse(InvalidAddress, destination);
+        if (prefix->text().isEmpty())
+            return Refuse("Please Set Prefix length");
+        if (!InRange(prefix->text(), 0, 128))
+            return Refuse("Prefix should between 0-128", prefix);
+    }
+    if (nextHop->text().isEmpty())
+        return Refuse("Please Set Next Hop Address");
+    if (!KvIsHexDigits(nextHop->text().toStdString(), 32))
+        return Refuse(InvalidAddress, nextHop);
+    if (nextHop->text() == destination->text())
+        return Refuse("Duplicate IP address, Please input a valid Next Hop", nextHop);
+    const bool metricGiven = !metric->text().isEmpty();
+    if (metricGiven && !InRange(metric->text(), 1, 65535))
+        return Refuse("Metric should between 1-65535", metric);
+    m_editor->SetStatus(KvViewOptionSets::CreateAndGo);
+    WriteRow([metricGiven](KvColumnExclusion &exclusion) {
+        if (!metricGiven)
+            exclusion.Exclude(Column::Metric);
+        return true;
+    });
+    return true;
+}
