@@ -12,14 +12,17 @@
 #include "dialogs/KvTableDialog.h"
 #include "panel/PortUnitFormUnit.h"
 #include "platform/KvPlatform.h"
+#include "shell/ProgressFormUnit.h"
 #include "snmp/KvSNMPSession.h"
 #include "views/catalogue/KvMainMenu.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -35,6 +38,25 @@ struct KvFieldValue
     const char *name;
     const char *value;
 };
+
+// Runs the next progress window to its end at once (a test cannot wait
+// its 30 seconds); counts the windows and keeps the last one's caption.
+inline void KvFinishProgressSoon(int &shown, QString &caption)
+{
+    QTimer::singleShot(50, [&shown, &caption] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<TProgressForm *>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            ++shown;
+            caption = progress->windowTitle();
+            while (progress->isVisible())
+                progress->ProgressTimerTimer();
+            return;
+        }
+        KvFinishProgressSoon(shown, caption);
+    });
+}
 
 class KvTableDialogFixture
 {

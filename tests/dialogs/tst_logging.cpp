@@ -20,23 +20,6 @@ namespace {
 const QString Smtp = QStringLiteral("1.3.6.1.4.1.32473.12.29.1.");
 const QString Hosts = QStringLiteral("1.3.6.1.4.1.32473.12.12.2.1.");
 
-// Runs the next progress window to its end at once.
-void finishProgressSoon(int &shown)
-{
-    QTimer::singleShot(50, [&shown] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *progress = qobject_cast<TProgressForm *>(widget);
-            if (progress && progress->isVisible()) {
-                ++shown;
-                while (progress->isVisible())
-                    progress->ProgressTimerTimer();
-                return;
-            }
-        }
-        finishProgressSoon(shown);
-    });
-}
-
 void choose(QComboBox *list, const char *text)
 {
     list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
@@ -87,11 +70,13 @@ void TestLogging::smtpTestMail()
         QCOMPARE(agentText(Smtp + QStringLiteral("5.0")), QStringLiteral("Weekly"));
         QCOMPARE(dialog.Field(4)->text(), QStringLiteral("Weekly"));   // read again
         int shown = 0;
+        QString caption;
         choose(dialog.List(6), "send");
-        finishProgressSoon(shown);
+        KvFinishProgressSoon(shown, caption);
         dialog.Set();
         QVERIFY(idle(static_cast<KvFeatureDialog &>(dialog)));
         QCOMPARE(shown, 1);
+        QCOMPARE(caption, QStringLiteral("Send the mail Progress"));
         QCOMPARE(agent(Smtp + QStringLiteral("7.0")), QStringLiteral("1"));
 
         // A mail needs SMTP enabled.

@@ -18,24 +18,6 @@ namespace {
 
 const QString Stp = QStringLiteral("1.3.6.1.4.1.32473.12.15.1.");
 
-// Runs the next progress window to its end at once; counts the windows.
-void finishProgressSoon(int &shown, QString &caption)
-{
-    QTimer::singleShot(50, [&shown, &caption] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *progress = qobject_cast<TProgressForm *>(widget);
-            if (!progress || !progress->isVisible())
-                continue;
-            ++shown;
-            caption = progress->windowTitle();
-            while (progress->isVisible())
-                progress->ProgressTimerTimer();
-            return;
-        }
-        finishProgressSoon(shown, caption);
-    });
-}
-
 void choose(QComboBox *list, const char *text)
 {
     list->setCurrentIndex(list->findText(QString::fromUtf8(text)));
@@ -81,7 +63,7 @@ void TestStp::enablingAsksAndWaits()
         int shown = 0;
         QString caption;
         choose(dialog.StateList(), "enabled");
-        finishProgressSoon(shown, caption);
+        KvFinishProgressSoon(shown, caption);
         dialog.Set();
         QCOMPARE(shown, 1);
         QCOMPARE(caption, QStringLiteral("Enable STP Progress"));
@@ -129,7 +111,7 @@ void TestStp::bridgeParameters()
         QVERIFY(dialog.Field(2)->text().isEmpty());
         int shown = 0;
         QString caption;
-        finishProgressSoon(shown, caption);
+        KvFinishProgressSoon(shown, caption);
         dialog.Set();
         QCOMPARE(shown, 1);
         QCOMPARE(caption, QStringLiteral("Set STP Progress"));

@@ -2,6 +2,11 @@
 
 #include "dialogs/KvTableDialog.h"
 
+// The buttons of the forwarding rule dialogs (Edit is not shown there).
+inline constexpr KvTableButtons KvAclRuleButtons{.refresh = "GetButton", .add = "AddButton", .del = "DeleteButton",
+                                                 .checkAll = "AddCheckButton", .clearChecks = "btnClearChecks",
+                                                 .close = "btnClose"};
+
 // The messages and switches of a rule dialog.
 struct KvAclRuleTexts
 {
