@@ -639,12 +639,15 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
                 throw SimDataError("uptime applies to timeticks only");
             def.uptime = true;
         } else if (key == "action") {
-            // action=VALUE:clear:TABLE-ENTRY or action=VALUE:restart
+            // action=VALUE:clear:TABLE-ENTRY, action=VALUE:restart,
+            // action=VALUE:set:TARGET=V or action=VALUE:after:MS:TARGET=V
+            // (TARGET: a declared scalar instance, or "self")
+            static const char *expected = " (expected VALUE:clear:ENTRY, VALUE:restart, VALUE:set:TARGET=V or VALUE:after:MS:TARGET=V)";
             const auto colon = value.find(':');
             SimAction action;
             if (colon == std::string::npos || !parseSigned(value.substr(0, colon), action.value))
-                throw SimDataError("bad action '" + ShortText(value) + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
-            const std::string rest = value.substr(colon + 1);
+                throw SimDataError("bad action '" + ShortText(value) + "'" + expected);
+            std::string rest = value.substr(colon + 1);
             if (rest == "restart") {
                 action.kind = "restart";
             } else if (rest.rfind("clear:", 0) == 0) {
@@ -652,8 +655,35 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
                 action.target = requireOid(rest.substr(6), "table entry");
                 if (!tableByEntry(action.target))
                     throw SimDataError("action clears an undeclared table " + ShortText(simOidText(action.target)));
+            } else if (rest.rfind("set:", 0) == 0 || rest.rfind("after:", 0) == 0) {
+                action.kind = "set";
+                if (rest.rfind("after:", 0) == 0) {
+                    rest = rest.substr(6);
+                    const auto msEnd = rest.find(':');
+                    long long ms = 0;
+                    if (msEnd == std::string::npos || !parseSigned(rest.substr(0, msEnd), ms) || ms < 1 || ms > 3600000)
+                        throw SimDataError("bad action delay in '" + ShortText(value) + "' (1 to 3600000 ms)");
+                    action.after = std::chrono::milliseconds(ms);
+                    rest = rest.substr(msEnd + 1);
+                } else {
+                    rest = rest.substr(4);
+                }
+                const auto equals = rest.find('=');
+                if (equals == std::string::npos)
+                    throw SimDataError("bad action '" + ShortText(value) + "'" + expected);
+                const std::string target = rest.substr(0, equals);
+                const SimObjectDef *targetDef = &def;
+                if (target != "self") {
+                    action.target = requireOid(target, "object instance");
+                    targetDef = scalarDef(action.target);
+                    if (!targetDef)
+                        throw SimDataError("action sets an undeclared scalar " + ShortText(target));
+                }
+                action.setTo = simParseValue(targetDef->type, rest.substr(equals + 1));
+                if (targetDef != &def && simCheckValue(*targetDef, action.setTo) != SimNoError)
+                    throw SimDataError("action value does not fit " + ShortText(target));
             } else {
-                throw SimDataError("bad action '" + ShortText(value) + "' (expected VALUE:clear:ENTRY or VALUE:restart)");
+                throw SimDataError("bad action '" + ShortText(value) + "'" + expected);
             }
             def.actions.push_back(action);
         } else {
@@ -662,6 +692,9 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
     }
     if (def.defaultValue && simCheckValue(def, *def.defaultValue) != SimNoError)
         throw SimDataError("default value does not fit the object's type, size, range or enumeration");
+    for (const auto &action : def.actions)
+        if (action.kind == "set" && action.target.empty() && simCheckValue(def, action.setTo) != SimNoError)
+            throw SimDataError("action value does not fit the object's type, size, range or enumeration");
 }
 
 void SimMib::declareScalar(const std::vector<std::string> &tokens)
@@ -792,8 +825,8 @@ void SimMib::declareColumn(const std::vector<std::string> &tokens)
         throw SimDataError("bad access '" + ShortText(tokens[3]) + "' (expected na, ro, rw or rc)");
     def->access = *access;
     parseAttributes(*def, tokens, 4, tokens.size());
-    if (def->uptime || !def->actions.empty())
-        throw SimDataError("uptime and action= apply to scalars only");
+    if (def->uptime)
+        throw SimDataError("uptime applies to scalars only");
     if (def->indexPart) {
         if (static_cast<size_t>(def->indexPart) > table->indexKinds.size())
             throw SimDataError("index=" + std::to_string(def->indexPart) + " but the table has "
@@ -1336,7 +1369,7 @@ void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
             destroyRow(*follower, index, undo);
 }
 
-void SimMib::runActions(const SimObjectDef &def, const SimValue &value, SimUndo *undo)
+void SimMib::runActions(const SimObjectDef &def, const SimOid &instance, const SimValue &value, SimUndo *undo)
 {
     for (const auto &action : def.actions) {
         if (action.value != value.integer)
@@ -1349,8 +1382,34 @@ void SimMib::runActions(const SimObjectDef &def, const SimValue &value, SimUndo 
                 for (const auto &index : rows)
                     destroyRow(*table, index, undo);
             }
+        } else if (action.kind == "set") {
+            const SimOid &oid = action.target.empty() ? instance : action.target;
+            if (action.after.count() == 0) {
+                auto it = m_cells.find(oid);
+                if (it != m_cells.end())
+                    putCell(oid, SimCell{it->second.def, action.setTo}, undo);
+            } else {
+                m_later.push_back({std::chrono::steady_clock::now() + action.after, oid, action.setTo});
+                if (undo)
+                    ++undo->scheduled;
+            }
         }
     }
+}
+
+bool SimMib::runDueChanges()
+{
+    const auto now = std::chrono::steady_clock::now();
+    bool changed = false;
+    for (auto it = m_later.begin(); it != m_later.end();) {
+        if (it->due > now) {
+            ++it;
+            continue;
+        }
+        changed = setValue(it->oid, it->value) || changed; // a row deleted meanwhile has nothing to change
+        it = m_later.erase(it);
+    }
+    return changed;
 }
 
 void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
@@ -1382,13 +1441,15 @@ void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
         SimOid index;
         if (const SimObjectDef *def = scalarDef(binding.oid)) {
             putCell(binding.oid, SimCell{def, binding.value}, &undo);
-            runActions(*def, binding.value, &undo);
+            runActions(*def, binding.oid, binding.value, &undo);
             continue;
         }
         SimTable *table = tableOf(binding.oid, &column, &index);
         if (!table || (column == table->statusColumn && !table->deleteValue) || !table->rows.count(index))
             continue;
-        putCell(binding.oid, SimCell{table->columns.at(column).get(), binding.value}, &undo);
+        const SimObjectDef *def = table->columns.at(column).get();
+        putCell(binding.oid, SimCell{def, binding.value}, &undo);
+        runActions(*def, binding.oid, binding.value, &undo);
     }
     for (const auto &[table, index, status, def, oid] : statuses) {
         if (status == SimDestroy || !table->rows.count(index))
@@ -1422,6 +1483,7 @@ void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
 
 void SimMib::undo(SimUndo &undo)
 {
+    m_later.resize(m_later.size() - std::min(undo.scheduled, m_later.size()));
     for (auto it = undo.cells.rbegin(); it != undo.cells.rend(); ++it) {
         if (it->second)
             m_cells[it->first] = *it->second;

@@ -76,12 +76,15 @@ public:
 
 struct SimTable;
 
-// What happens after a successful SET of a scalar to a given value.
+// What happens after a successful SET of an object to a given value.
 struct SimAction
 {
     long long value = 0;
-    std::string kind;   // "clear" (empties a table) or "restart" (resets sysUpTime)
-    SimOid target;      // table entry for "clear"
+    std::string kind;   // "clear" (empties a table), "restart" (resets sysUpTime),
+                        // "set" (sets another object, or the written instance itself)
+    SimOid target;      // table entry for "clear", scalar instance for "set" (empty: the written instance)
+    SimValue setTo;     // "set": the value
+    std::chrono::milliseconds after{0}; // "set": at once (0) or that long after the SET
 };
 
 struct SimObjectDef
@@ -140,6 +143,7 @@ struct SimUndo
 {
     std::vector<std::pair<SimOid, std::optional<SimCell>>> cells;
     std::vector<std::tuple<SimTable *, SimOid, bool>> rows; // table, index, existed before
+    size_t scheduled = 0; // changes queued for later by this SET
 };
 
 class SimMib
@@ -179,6 +183,9 @@ public:
     bool setValue(const SimOid &oid, const SimValue &value);
     void restartClock();
     unsigned long long uptimeTicks() const;
+    // Makes the changes that actions queued for later and whose time has come,
+    // as the device does by itself; returns whether anything changed.
+    bool runDueChanges();
 
     // The served subtrees that hold objects: one handler registration each.
     std::vector<SimOid> registrationRoots() const;
@@ -203,12 +210,19 @@ private:
     void destroyRow(SimTable &table, const SimOid &index, SimUndo *undo);
     void putCell(const SimOid &oid, const SimCell &cell, SimUndo *undo);
     void eraseCell(const SimOid &oid, SimUndo *undo);
-    void runActions(const SimObjectDef &def, const SimValue &value, SimUndo *undo);
+    void runActions(const SimObjectDef &def, const SimOid &instance, const SimValue &value, SimUndo *undo);
 
     std::map<SimOid, std::unique_ptr<SimObjectDef>> m_scalars;
     std::map<SimOid, std::unique_ptr<SimTable>> m_tables;
     std::map<SimOid, SimCell> m_cells;
     std::chrono::steady_clock::time_point m_start;
+    struct LaterChange
+    {
+        std::chrono::steady_clock::time_point due;
+        SimOid oid;
+        SimValue value;
+    };
+    std::vector<LaterChange> m_later; // in the order they were queued
 };
 
 // Value helpers shared with the agent glue and the option parser.

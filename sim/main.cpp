@@ -138,6 +138,11 @@ void liveLinksTick(unsigned int, void *data)
     static_cast<SimPorts *>(data)->tick();
 }
 
+void runDeviceChanges(unsigned int, void *data)
+{
+    static_cast<SimMib *>(data)->runDueChanges();
+}
+
 void wakeUp(unsigned int, void *)
 {
     // Lets the main loop look at the stop flag regularly.
@@ -283,6 +288,9 @@ int main(int argc, char **argv)
                                SA_REPEAT, liveLinksTick, ports.get());
     }
     snmp_alarm_register_hr({0, 250000}, SA_REPEAT, wakeUp, nullptr);
+    // What the device does by itself some time after a SET (a test mail sent,
+    // a file transfer finished).
+    snmp_alarm_register_hr({0, 100000}, SA_REPEAT, runDeviceChanges, mib.get());
 
     std::cout << "qsx-sim listening on udp:127.0.0.1:" << ntohs(bound.sin_port) << std::endl;
 

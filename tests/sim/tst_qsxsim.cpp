@@ -77,6 +77,7 @@ private slots:
     void trustedHostCreateAndWait();
     void deleteAllTrustedHosts();
     void entryStatusCreatesAndRemoves();
+    void deviceActsAfterSet();
     void garbageDatagrams();
 
     void malformedDataFile_data();
@@ -386,6 +387,30 @@ void TestQsxSim::entryStatusCreatesAndRemoves()
     QVERIFY(getValue(QsxSim::v2c(), ports).contains(QStringLiteral("No Such Instance")));
 }
 
+// A test mail and a file transfer: the status moves at once and again some
+// seconds later, and the command returns to its rest value; a SET that fails
+// starts nothing.
+void TestQsxSim::deviceActsAfterSet()
+{
+    const QString send = QStringLiteral("1.3.6.1.4.1.32473.12.29.1.7.0");
+    const QString sendStatus = QStringLiteral("1.3.6.1.4.1.32473.12.29.2.1.0");
+    const QString fileControl = QStringLiteral("1.3.6.1.4.1.32473.12.1.2.1.1.8.2");
+    const QString transfer = QStringLiteral("1.3.6.1.4.1.32473.12.1.1.5.0");
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+
+    QVERIFY(m_sim.run(QStringLiteral("snmpset"), write, {send, "i", "1", send, "i", "7"}).exitCode != 0);
+    QCOMPARE(getValue(QsxSim::v2c(), sendStatus), QStringLiteral("1"));
+
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {send, "i", "1"}).exitCode, 0);
+    QCOMPARE(m_sim.run(QStringLiteral("snmpset"), write, {fileControl, "i", "3"}).exitCode, 0);
+    QCOMPARE(getValue(QsxSim::v2c(), sendStatus), QStringLiteral("3"));
+    QCOMPARE(getValue(QsxSim::v2c(), transfer), QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(getValue(QsxSim::v2c(), sendStatus), QStringLiteral("1"), 20000);
+    QCOMPARE(getValue(QsxSim::v2c(), send), QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(getValue(QsxSim::v2c(), transfer), QStringLiteral("7"), 20000);
+    QCOMPARE(getValue(QsxSim::v2c(), fileControl), QStringLiteral("2"));
+}
+
 void TestQsxSim::garbageDatagrams()
 {
     QsxSim sim;
@@ -466,6 +491,12 @@ void TestQsxSim::malformedDataFile_data()
     QTest::newRow("stored createAndGo") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\" 4\n" << 5 << "stored row status";
     QTest::newRow("duplicate row") << table + "row 1.3.6.1.4.1.32473.50.1.1 1 \"a\" 1\nrow 1.3.6.1.4.1.32473.50.1.1 1 \"b\" 1\n"
                                    << 6 << "given twice";
+    QTest::newRow("action sets an undeclared scalar")
+        << "scalar 1.3.6.1.2.1.1.7.0 integer rw action=1:set:1.3.6.1.2.1.1.99.0=2 1\n" << 1 << "undeclared scalar";
+    QTest::newRow("action value outside the enumeration")
+        << "scalar 1.3.6.1.2.1.1.7.0 integer rw enum=1,2 action=1:after:100:self=3 1\n" << 1 << "does not fit";
+    QTest::newRow("action without delay") << "scalar 1.3.6.1.2.1.1.7.0 integer rw action=1:after:x:self=2 1\n" << 1
+                                          << "bad action delay";
     QTest::newRow("rw index column") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer\n"
                                         "column 1.3.6.1.4.1.32473.50.1.1.1 integer rw index=1\n"
                                      << 2 << "written only as rc";
