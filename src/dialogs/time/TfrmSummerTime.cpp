@@ -162,7 +162,7 @@ TfrmSummerTime::TfrmSummerTime(QWidget *owner)
     SetIncludeBox(m_annualBinding, RuleStart, m_boxes[AnnualStartBox]);
     SetIncludeBox(m_annualBinding, RuleEnd, m_boxes[AnnualEndBox]);
     connect(m_mode, &QComboBox::currentIndexChanged, this, [this] { ApplyMode(); });
-    resize(700, 300);
+    resize(700, 230);
     Refresh();
 }
 
