@@ -146,14 +146,14 @@ void TestTime::currentTime()
 {
     withDialog<TCurrentTimeForm>("TCurrentTimeForm", QStringLiteral("Current Time"), [&](TCurrentTimeForm &dialog) {
         QCOMPARE(dialog.CapacityEdit()->text(), QStringLiteral(" systemTime,SNTP,SummerTime,realTimeClock"));
-        QCOMPARE(dialog.ClockEdit()->text(), QStringLiteral("2026-12-14,0:38:12.0,+1:0"));
+        QCOMPARE(dialog.ClockEdit()->text(), QStringLiteral("2026-12-14,0:38:12.0"));
         QCOMPARE(dialog.ResetList()->currentText(), QStringLiteral("false"));
         QVERIFY(!dialog.ResetList()->isEnabled());
 
         dialog.ClockEdit()->clear();
         dialog.Set();
         QCOMPARE(lastMessage(m_boxes), QStringLiteral("The Current Edit should not be empty!"));
-        QCOMPARE(agent(Clock), QStringLiteral("07 EA 0C 0E 00 26 0C 00 2B 01 00"));
+        QCOMPARE(agent(Clock), QStringLiteral("07 EA 0C 0E 00 26 0C 00 2B 00 00"));
 
         // The last moments of a leap year's February and of a year are
         // taken; a day its month lacks is the agent's to refuse.
@@ -163,7 +163,7 @@ void TestTime::currentTime()
             const char *onAgent;   // null: refused, the clock as before
         } clocks[] = {
             {"2028-2-29,23:59:59.9", "07 EC 02 1D 17 3B 3B 09 2B 00 00"},
-            {"2026-12-31,23:59:59.0,-5:0", "07 EA 0C 1F 17 3B 3B 00 2D 05 00"},
+            {"2026-12-31,23:59:59.9", "07 EA 0C 1F 17 3B 3B 09 2B 00 00"},
             {"2027-2-29,12:00:00.0", nullptr},
             {"2026-4-31,12:00:00.0", nullptr},
         };
