@@ -416,6 +416,42 @@ std::string simValueText(const SimValue &value)
     return {};
 }
 
+namespace {
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool validDateAndTime(const std::string &b)
+{
+    if (b.size() != 8 && b.size() != 11)
+        return false;
+    auto octet = [&b](size_t k) { return static_cast<unsigned char>(b[k]); };
+    const int year = octet(0) * 256 + octet(1);
+    const int month = octet(2);
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return false;
+    const int monthDays = days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
+    if (octet(3) < 1 || octet(3) > monthDays || octet(4) > 23 || octet(5) > 59 || octet(6) > 60 || octet(7) > 9)
+        return false;
+    return b.size() == 8 || ((b[8] == '+' || b[8] == '-') && octet(9) <= 14 && octet(10) <= 59);
+}
+
+bool validTimeOfDay(const std::string &b)
+{
+    if (b.size() != 8 || b[2] != ':' || b[5] != ':')
+        return false;
+    for (size_t k : {0, 1, 3, 4, 6, 7})
+        if (b[k] < '0' || b[k] > '9')
+            return false;
+    auto field = [&b](size_t k) { return (b[k] - '0') * 10 + (b[k + 1] - '0'); };
+    return field(0) <= 23 && field(3) <= 59 && field(6) <= 59;
+}
+
+} // namespace
+
 int simCheckValue(const SimObjectDef &def, const SimValue &value)
 {
     if (value.type != def.type)
@@ -426,6 +462,9 @@ int simCheckValue(const SimObjectDef &def, const SimValue &value)
         const size_t min = def.size ? def.size->first : 0;
         if (value.bytes.size() < min || value.bytes.size() > max)
             return SimWrongLength;
+        if ((def.format == SimFormat::DateAndTime && !validDateAndTime(value.bytes))
+            || (def.format == SimFormat::TimeOfDay && !validTimeOfDay(value.bytes)))
+            return SimWrongValue;
         break;
     }
     case SimType::IpAddress:
@@ -627,6 +666,15 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
             }
             if (def.enums.empty())
                 throw SimDataError("empty enumeration");
+        } else if (key == "format") {
+            if (def.type != SimType::OctetString)
+                throw SimDataError("format= applies to strings only");
+            if (value == "dateandtime")
+                def.format = SimFormat::DateAndTime;
+            else if (value == "hh:mm:ss")
+                def.format = SimFormat::TimeOfDay;
+            else
+                throw SimDataError("bad format '" + ShortText(value) + "' (expected dateandtime or hh:mm:ss)");
         } else if (key == "default") {
             def.defaultValue = simParseValue(def.type, value);
         } else if (key == "index") {

@@ -23,6 +23,10 @@ std::optional<SimOid> simParseOid(const std::string &text);
 bool simOidStartsWith(const SimOid &oid, const SimOid &prefix);
 
 enum class SimType { Integer, OctetString, ObjectId, IpAddress, Counter32, Gauge32, TimeTicks, Counter64 };
+// A string's contents that a SET must respect (wrongValue otherwise): a
+// valid DateAndTime (RFC 2579, 8 or 11 octets, a day that exists in its
+// month), or a time of day "hh:mm:ss".
+enum class SimFormat { None, DateAndTime, TimeOfDay };
 enum class SimAccess { NotAccessible, ReadOnly, ReadWrite, ReadCreate };
 // Index components: string and oid carry a length prefix; their implied
 // forms (last component only) take the rest of the index; ipv6 is 16 octets.
@@ -99,6 +103,7 @@ struct SimObjectDef
     int indexPart = 0;     // column: 1-based index component that gives its value, 0 if none;
                            // rc: a write of that same value is taken (and changes nothing)
     bool uptime = false;   // value is the agent's up time in hundredths of a second
+    SimFormat format = SimFormat::None;   // what a string must hold beyond its size
     std::vector<SimAction> actions;
     SimTable *table = nullptr;
 

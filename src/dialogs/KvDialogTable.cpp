@@ -40,6 +40,10 @@
 #include "dialogs/statistics/TPortCapabilities8021dForm.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
+#include "dialogs/time/TCurrentTimeForm.h"
+#include "dialogs/time/TTimeRangeForm.h"
+#include "dialogs/time/TfrmNetwroktime.h"
+#include "dialogs/time/TfrmSummerTime.h"
 #include "dialogs/trunk/TPortMirrorForm.h"
 #include "dialogs/trunk/TPortTrunkForm.h"
 #include "dialogs/trunk/TTrafficSegmentationForm.h"
@@ -115,6 +119,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCPUUserMaskRuleForm", open<TCPUUserMaskRuleForm>},
     {"TCertificateFileForm", open<TCertificateFileForm>},
     {"TCoSBrandwidthctrlForm", open<TCoSBrandwidthctrlForm>},
+    {"TCurrentTimeForm", open<TCurrentTimeForm>},
     {"TDiagnosticsInformationForm", open<TDiagnosticsInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
@@ -142,6 +147,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TSTP_Info", openStpInfo},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
     {"TSystemLogServerForm", open<TSystemLogServerForm>},
+    {"TTimeRangeForm", open<TTimeRangeForm>},
     {"TTrafficSegmentationForm", open<TTrafficSegmentationForm>},
     {"TUnicastFilterInformationForm", open<TUnicastFilterInformationForm>},
     {"TVLanCurrentTableForm", open<TVLanCurrentTableForm>},
@@ -152,6 +158,8 @@ constexpr KvDialogEntry kDialogs[] = {
     {"Tdot3ControlForm", open<Tdot3ControlForm>},
     {"Tdot3PauseForm", open<Tdot3PauseForm>},
     {"TfrmAgentSupportedUpdateFiles", open<TfrmAgentSupportedUpdateFiles>},
+    {"TfrmNetwroktime", open<TfrmNetwroktime>},
+    {"TfrmSummerTime", open<TfrmSummerTime>},
 };
 
 } // namespace

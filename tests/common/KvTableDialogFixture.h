@@ -152,6 +152,14 @@ protected:
     // first port view.
     static void fill(KvTableDialog &dialog, const std::vector<KvFieldValue> &fields, const std::vector<int> &ports = {})
     {
+        fill(static_cast<QWidget &>(dialog), fields);
+        for (int port : ports)
+            dialog.Ports()->CheckBoxList().at(port - 1)->setChecked(true);
+    }
+
+    // Types the values into any dialog's fields.
+    static void fill(QWidget &dialog, const std::vector<KvFieldValue> &fields)
+    {
         for (const KvFieldValue &field : fields) {
             QWidget *widget = dialog.findChild<QWidget *>(QString::fromUtf8(field.name));
             QVERIFY2(widget, field.name);
@@ -165,8 +173,6 @@ protected:
                 box->setChecked(value == QLatin1String("1"));
             }
         }
-        for (int port : ports)
-            dialog.Ports()->CheckBoxList().at(port - 1)->setChecked(true);
     }
 
     // Selects the listed row whose first columns hold the parts of the

@@ -248,6 +248,17 @@ void TestQsxSim::setErrors_data()
                                                      << "inconsistentValue";
     QTest::newRow("row status notReady") << v2c << QStringList{trusted(3, 43), "i", "3"} << "wrongValue";
     QTest::newRow("read-only index column") << v2c << QStringList{trusted(1, 1), "i", "1"} << "notWritable";
+    // The clock refuses a day its month lacks; a time range a time of day past 23:59:59.
+    const QString clock = QStringLiteral("1.3.6.1.4.1.32473.12.10.2.0");
+    QTest::newRow("29 February of a common year") << v2c << QStringList{clock, "x", "07EB021D0C0000002B0000"}
+                                                  << "wrongValue";
+    QTest::newRow("DateAndTime month 13") << v2c << QStringList{clock, "x", "07EA0D010C000000"} << "wrongValue";
+    QTest::newRow("DateAndTime offset direction") << v2c << QStringList{clock, "x", "07EA0C010C0000002A0000"}
+                                                  << "wrongValue";
+    QTest::newRow("time of day 24:00:00") << v2c
+                                          << QStringList{"1.3.6.1.4.1.32473.12.50.3.1.1.3.7.119.101.101.107.101.110.100",
+                                                         "s", "24:00:00"}
+                                          << "wrongValue";
     QTest::newRow("rc index column, another value") << v2c
                                                     << QStringList{cpuIpv6Rule(1, "1.1"), "i", "2"}
                                                     << "inconsistentValue";
@@ -502,6 +513,10 @@ void TestQsxSim::malformedDataFile_data()
                                      << 2 << "written only as rc";
     QTest::newRow("set of an unknown instance") << "set 1.3.6.1.2.1.1.4.0 \"x\"\n" << 1 << "unknown instance";
     QTest::newRow("unknown attribute") << "scalar 1.3.6.1.2.1.1.7.0 integer ro colour=red 1\n" << 1 << "unknown attribute";
+    QTest::newRow("format of an integer") << "scalar 1.3.6.1.2.1.1.7.0 integer ro format=hh:mm:ss 1\n" << 1
+                                          << "format= applies to strings only";
+    QTest::newRow("value outside its format") << "scalar 1.3.6.1.2.1.1.7.0 string rw format=hh:mm:ss \"9:00\"\n" << 1
+                                              << "does not fit";
     QTest::newRow("binary junk") << QString::fromLatin1("scalar 1.3.6.1.2.1.1.7.0 integer ro 1\n\x01\x02\x03\n") << 2
                                  << "control character";
     const QString hugeOid = QStringLiteral("1.3.6.1.2.1") + QStringLiteral(".1").repeated(100000);

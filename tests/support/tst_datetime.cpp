@@ -1,5 +1,7 @@
-// Date-and-time values: text form, wire octets and day counts.
+// Date-and-time values: text form, wire octets and day counts; the
+// summer-time rules, clock capacity and time-range weekdays of the switch.
 #include "support/KvDateTime.h"
+#include "support/KvTimeRules.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +27,11 @@ private slots:
     void dayCountToTextOutOfRange_data();
     void dayCountToTextOutOfRange();
     void nowAsDayCount();
+    void summerTimeRules();
+    void annualRuleDays_data();
+    void annualRuleDays();
+    void clockCapacity();
+    void weekdays();
 };
 
 void TestDateTime::construction()
@@ -186,6 +193,90 @@ void TestDateTime::nowAsDayCount()
     QCOMPARE(text.size(), std::size_t(19));
     QVERIFY(QString::fromStdString(text).startsWith(before.date().toString("yyyy/MM/dd"))
             || before.date() != QDate::currentDate());
+}
+
+void TestDateTime::summerTimeRules()
+{
+    // Two digits a field, the weekday four: the first Sunday of April, 02:00.
+    QCOMPARE(KvRepeatRuleText({1, 1, 4, 2, 0}), std::string("010001040200"));
+    QCOMPARE(KvRepeatRuleText({0, 7, 12, 23, 59}), std::string("0000070C173B"));
+    QCOMPARE(KvAnnualRuleText({31, 3, 2, 0}), std::string("1F030200"));
+
+    KvRepeatRule repeat;
+    QVERIFY(KvReadRepeatRule("0000070c173b", repeat));
+    QCOMPARE(repeat.week, 0);
+    QCOMPARE(repeat.weekday, 7);
+    QCOMPARE(repeat.month, 12);
+    QCOMPARE(repeat.hour, 23);
+    QCOMPARE(repeat.minute, 59);
+    // Characters that are no hexadecimal digit are skipped in their group.
+    QVERIFY(KvReadRepeatRule("01x0010402 0", repeat));
+    QCOMPARE(repeat.weekday, 1);
+    QCOMPARE(repeat.month, 4);
+    QCOMPARE(repeat.minute, 0);
+    // Any other length leaves the rule as it is.
+    QVERIFY(!KvReadRepeatRule("0100010402", repeat));
+    QVERIFY(!KvReadRepeatRule("01000104020000", repeat));
+    QCOMPARE(repeat.week, 1);
+
+    KvAnnualRule annual;
+    QVERIFY(KvReadAnnualRule("190A0300", annual));
+    QCOMPARE(annual.day, 25);
+    QCOMPARE(annual.month, 10);
+    QCOMPARE(annual.hour, 3);
+    QVERIFY(!KvReadAnnualRule("", annual));
+    QCOMPARE(annual.day, 25);
+
+    QVERIFY(KvRepeatRuleValid({0, 1, 3, 23, 59}));
+    QVERIFY(!KvRepeatRuleValid({0, 1, 3, 24, 0}));
+    QVERIFY(!KvRepeatRuleValid({0, 1, 3, 2, 60}));
+    QVERIFY(!KvRepeatRuleValid({-1, 1, 3, 2, 0}));   // no week chosen
+}
+
+void TestDateTime::annualRuleDays_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("31 March") << 31 << 3 << true;
+    QTest::newRow("31 April") << 31 << 4 << false;
+    QTest::newRow("30 November") << 30 << 11 << true;
+    QTest::newRow("28 February") << 28 << 2 << true;
+    QTest::newRow("29 February, every year") << 29 << 2 << false;
+    QTest::newRow("30 February") << 30 << 2 << false;
+    QTest::newRow("31 December") << 31 << 12 << true;
+    QTest::newRow("no month, day 0") << 0 << 0 << true;
+    QTest::newRow("no month, day 1") << 1 << 0 << false;
+    QTest::newRow("day 32") << 32 << 1 << false;
+}
+
+void TestDateTime::annualRuleDays()
+{
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(bool, valid);
+    QCOMPARE(KvAnnualRuleValid({day, month, 2, 0}), valid);
+}
+
+void TestDateTime::clockCapacity()
+{
+    QCOMPARE(KvClockCapacityText("C0"), std::optional<std::string>(" systemTime,SNTP"));
+    QCOMPARE(KvClockCapacityText("F000"), std::optional<std::string>(" systemTime,SNTP,SummerTime,realTimeClock"));
+    QCOMPARE(KvClockCapacityText("30"), std::optional<std::string>(" SummerTime,realTimeClock"));
+    QCOMPARE(KvClockCapacityText("00"), std::optional<std::string>(" "));
+    QCOMPARE(KvClockCapacityText(""), std::nullopt);
+}
+
+void TestDateTime::weekdays()
+{
+    KvWeekdays days{};
+    days[1] = days[4] = true;
+    QCOMPARE(KvWeekdaysText(days), std::string("TUE,FRI"));
+    QCOMPARE(KvWeekdaysText(KvWeekdays{}), std::string());
+    // Read back in any case.
+    const KvWeekdays read = KvReadWeekdays("Sat,sun,MON");
+    const KvWeekdays expected = {true, false, false, false, false, true, true};
+    QCOMPARE(read, expected);
 }
 
 QTEST_GUILESS_MAIN(TestDateTime)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogs/KvFeatureDialog.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The switch's clock: what it can keep time with, and its current time,
+// which Set writes.
+class TCurrentTimeForm : public KvFeatureDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TCurrentTimeForm(QWidget *owner);
+
+    void Refresh();
+    void Set();
+
+    QLineEdit *CapacityEdit() const { return m_capacity; }
+    QLineEdit *ClockEdit() const { return m_clock; }
+    QComboBox *ResetList() const { return m_reset; }
+
+private:
+    void ShowCapacity();
+
+    KvSNMPRequest2Edits &m_binding;
+    QLabel *m_capacityText = nullptr;   // the capacity as read, decoded into m_capacity
+    QLineEdit *m_capacity = nullptr;
+    QLineEdit *m_clock = nullptr;
+    QComboBox *m_reset = nullptr;
+};
