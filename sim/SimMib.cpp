@@ -784,7 +784,7 @@ void SimMib::declareScalar(const std::vector<std::string> &tokens)
 void SimMib::declareTable(const std::vector<std::string> &tokens)
 {
     if (tokens.size() < 3)
-        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN [delete=VALUE]] [creatable] [follows=ENTRY-OID] [volatile]");
+        throw SimDataError("expected: table ENTRY-OID index=KIND[,KIND...] [status=COLUMN [delete=VALUE]] [creatable] [destroy-with-values] [follows=ENTRY-OID] [volatile]");
     auto table = std::make_unique<SimTable>();
     table->entry = requireOid(tokens[1], "table entry");
     requireServed(table->entry);
@@ -822,6 +822,8 @@ void SimMib::declareTable(const std::vector<std::string> &tokens)
             table->follows = requireOid(value, "followed table entry");
         } else if (tokens[i] == "creatable") {
             table->creatable = true;
+        } else if (tokens[i] == "destroy-with-values") {
+            table->destroyWithValues = true;
         } else if (tokens[i] == "volatile") {
             table->persistent = false;
         } else {
@@ -1340,7 +1342,7 @@ void SimMib::checkRequest(std::vector<SimSetBinding> &bindings) const
             }
             break;
         case SimDestroy:
-            if (!plan.valueBindings.empty()) {
+            if (!plan.valueBindings.empty() && !plan.table->destroyWithValues) {
                 bindings[plan.valueBindings.front()].error = SimInconsistentValue;
                 return;
             }

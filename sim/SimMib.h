@@ -122,6 +122,9 @@ struct SimTable
     // the column creates the row when missing and is kept as written.
     long long deleteValue = 0;
     bool creatable = false;
+    // A destroy may carry other columns of the row in the same request
+    // (they go with the row); otherwise such a request is refused.
+    bool destroyWithValues = false;
     bool persistent = true;    // saved to the state file
     SimOid follows;            // its rows come and go with this table's rows (empty: none)
     std::map<uint32_t, std::unique_ptr<SimObjectDef>> columns;

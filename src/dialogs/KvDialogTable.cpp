@@ -23,6 +23,9 @@
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/ipmac/TARPSpoofingPreventMgmtForm.h"
+#include "dialogs/ipmac/TFilterDHCPPermitForm.h"
+#include "dialogs/ipmac/TIPMACBindingForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
@@ -108,6 +111,7 @@ void openWithAddress(KvDialogHost &host, const std::string &title)
 // Keep the list sorted by form class.
 constexpr KvDialogEntry kDialogs[] = {
     {"TARPConfigForm", openWithAddress<TARPConfigForm>},
+    {"TARPSpoofingPreventMgmtForm", open<TARPSpoofingPreventMgmtForm>},
     {"TAboutForm", openAbout},
     {"TBOOTCtrlTableForm", openWithAddress<TBOOTCtrlTableForm>},
     {"TCPUEthernetInformationForm", open<TCPUEthernetInformationForm>},
@@ -123,7 +127,9 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TDiagnosticsInformationForm", open<TDiagnosticsInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TFilterDHCPPermitForm", open<TFilterDHCPPermitForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
+    {"TIPMACBindingForm", open<TIPMACBindingForm>},
     {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
     {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
