@@ -20,7 +20,6 @@ public:
     explicit TfrmACCServerCtrl(QWidget *owner);
 
     void Set();
-    KvSNMPRequest2Edits &Binding() const { return m_binding; }
 
 private:
     void ClearFields();
