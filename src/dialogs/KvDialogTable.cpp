@@ -1,6 +1,10 @@
 #include "dialogs/KvDialogTable.h"
 
 #include "dialogs/KvDialogHost.h"
+#include "dialogs/aac/TEnableMethodForm.h"
+#include "dialogs/aac/TLoginMethodListForm.h"
+#include "dialogs/aac/TServerInformationForm.h"
+#include "dialogs/aac/TfrmACCServerCtrl.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TCPUEthernetInformationRuleForm.h"
 #include "dialogs/acl/TCPUFilterIPV6RuleForm.h"
@@ -125,6 +129,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TCoSBrandwidthctrlForm", open<TCoSBrandwidthctrlForm>},
     {"TCurrentTimeForm", open<TCurrentTimeForm>},
     {"TDiagnosticsInformationForm", open<TDiagnosticsInformationForm>},
+    {"TEnableMethodForm", open<TEnableMethodForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TFilterDHCPPermitForm", open<TFilterDHCPPermitForm>},
@@ -135,6 +140,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
+    {"TLoginMethodListForm", open<TLoginMethodListForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
@@ -151,6 +157,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TSSHUserCtrlList", open<TSSHUserCtrlList>},
     {"TSSLManagementForm", open<TSSLManagementForm>},
     {"TSTP_Info", openStpInfo},
+    {"TServerInformationForm", open<TServerInformationForm>},
     {"TSpanningTreeAlgorithmForm", open<TSpanningTreeAlgorithmForm>},
     {"TSystemLogServerForm", open<TSystemLogServerForm>},
     {"TTimeRangeForm", open<TTimeRangeForm>},
@@ -163,6 +170,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"Tdot1vProtocolPortForm", open<Tdot1vProtocolPortForm>},
     {"Tdot3ControlForm", open<Tdot3ControlForm>},
     {"Tdot3PauseForm", open<Tdot3PauseForm>},
+    {"TfrmACCServerCtrl", open<TfrmACCServerCtrl>},
     {"TfrmAgentSupportedUpdateFiles", open<TfrmAgentSupportedUpdateFiles>},
     {"TfrmNetwroktime", open<TfrmNetwroktime>},
     {"TfrmSummerTime", open<TfrmSummerTime>},

@@ -32,6 +32,17 @@ QString trimmedLabel(const char *label)
     return QString::fromUtf8(label ? label : "").trimmed();
 }
 
+// Shows a secret's cell as asterisks, one per character it would show.
+class KvMaskedCellDelegate : public KvGridLineDelegate
+{
+public:
+    using KvGridLineDelegate::KvGridLineDelegate;
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        return QString(value.toString().size(), QLatin1Char('*'));
+    }
+};
+
 } // namespace
 
 KvTableDialog::KvTableDialog(QWidget *owner, const KvTableLayout &layout)
@@ -248,6 +259,15 @@ bool KvTableDialog::Included(int column) const
 {
     const QCheckBox *box = Include(column);
     return box && box->isChecked();
+}
+
+void KvTableDialog::MaskListColumn(int column)
+{
+    QAbstractItemModel *model = m_list->model();
+    const QString label = trimmedLabel(m_layout.rows[column].label);
+    for (int shown = 0; model && shown < model->columnCount(); ++shown)
+        if (model->headerData(shown, Qt::Horizontal).toString().trimmed() == label)
+            m_list->setItemDelegateForColumn(shown, new KvMaskedCellDelegate(m_list));
 }
 
 bool KvTableDialog::RowStatusOn(const char *text) const

@@ -108,6 +108,9 @@ public:
     int Position(int column) const;
     void SetPosition(int column, int position);
     bool Included(int column) const;
+    // Shows the list's cells of a column holding a secret as asterisks, one
+    // per character (after Open, which builds the list's columns).
+    void MaskListColumn(int column);
 
     // Reads the table into the list and resets the editor.
     virtual void Refresh();

@@ -47,17 +47,6 @@ constexpr KvTableLayout kLayout{
 
 constexpr const char *IdConstraint = "%i{n1x32l2a}";
 
-// Shows a password cell as asterisks, one per character it would show.
-class KvMaskedCellDelegate : public KvGridLineDelegate
-{
-public:
-    using KvGridLineDelegate::KvGridLineDelegate;
-    QString displayText(const QVariant &value, const QLocale &) const override
-    {
-        return QString(value.toString().size(), QLatin1Char('*'));
-    }
-};
-
 } // namespace
 
 TMSInformationForm::TMSInformationForm(QWidget *owner)
@@ -69,10 +58,7 @@ TMSInformationForm::TMSInformationForm(QWidget *owner)
     Binding().BindEdits(Column::Password, "%s", {m_editor->PasswordEdit()});
     resize(720, 400);
     Open();
-    QAbstractItemModel *model = ListView()->model();
-    for (int column = 0; column < model->columnCount(); ++column)
-        if (model->headerData(column, Qt::Horizontal).toString() == QLatin1String(rows[Column::Password].label))
-            ListView()->setItemDelegateForColumn(column, new KvMaskedCellDelegate(ListView()));
+    MaskListColumn(Column::Password);
 }
 
 void TMSInformationForm::Add()

@@ -1,0 +1,109 @@
+#include "dialogs/aac/TfrmACCServerCtrl.h"
+
+#include "dialogs/aac/KvAacOptions.h"
+#include "platform/KvPlatform.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace {
+
+using Column = TfrmACCServerCtrl::Column;
+
+constexpr KvSNMPVarDesc rows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.5.12.1.1", "Group Name", KvSyntax::displaystr, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.12.5.12.1.2", "IP Address", KvSyntax::ipaddress, KvAccess::notaccess),
+    KvRow("1.3.6.1.4.1.32473.12.5.12.1.3", "Auth Protocol", KvSyntax::integer, KvAccess::notaccess,
+          &KvAacOptions::Protocol),
+    KvRow("1.3.6.1.4.1.32473.12.5.12.1.4", "Row State", KvSyntax::integer, KvAccess::readwrite,
+          &KvAacOptions::MemberState),
+    KvEndRows(),
+};
+
+constexpr const char *IndexConstraint = "%s{l16}";
+
+} // namespace
+
+TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget *owner)
+    : KvFeatureDialog(owner)
+    , m_binding(AddBinding(rows, MVT_UMV, 3))
+{
+    setWindowTitle(QStringLiteral("AAC Server Control Table"));
+    m_binding.asynchronous = 0;
+
+    auto *outer = new QHBoxLayout(Content());
+    auto *form = new QFormLayout;
+    outer->addLayout(form, 1);
+    auto edit = [this, form](const char *name, const char *caption) {
+        auto *field = new QLineEdit(Content());
+        field->setObjectName(QString::fromUtf8(name));
+        form->addRow(QString::fromUtf8(caption), field);
+        return field;
+    };
+    auto list = [this, form](const char *name, const char *caption) {
+        auto *field = new QComboBox(Content());
+        field->setObjectName(QString::fromUtf8(name));
+        form->addRow(QString::fromUtf8(caption), field);
+        return field;
+    };
+    m_group = edit("edtGroupName", "Group Name");
+    m_address = edit("edtIPAddr", "IP Address");
+    m_protocol = list("cbAuthProtocol", "Auth Protocol");
+    m_state = list("cbRowState", "Row State");
+
+    auto *buttons = new QVBoxLayout;
+    outer->addLayout(buttons);
+    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
+    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
+    buttons->addStretch(1);
+
+    m_binding.BindEdits(Column::GroupName, IndexConstraint, {m_group});
+    m_binding.BindEdits(Column::Address, IndexConstraint, {m_address});
+    m_binding.BindDropDownList(Column::Protocol, m_protocol);
+    m_binding.BindDropDownList(Column::RowState, m_state);
+
+    resize(380, 200);
+    try {
+        m_binding.Get();
+    } catch (const std::exception &e) {
+        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    }
+    ClearFields();
+}
+
+void TfrmACCServerCtrl::ClearFields()
+{
+    m_group->clear();
+    m_address->clear();
+    m_protocol->setCurrentIndex(-1);
+    m_state->setCurrentIndex(-1);
+}
+
+bool TfrmACCServerCtrl::AnyFieldEmpty() const
+{
+    return m_group->text().isEmpty() || m_address->text().isEmpty() || m_protocol->currentIndex() < 0
+        || m_state->currentIndex() < 0;
+}
+
+void TfrmACCServerCtrl::Set()
+{
+    if (AnyFieldEmpty())
+        return StatusPanel()->setText(QString::fromUtf8(EmptyText));
+    bool written = false;
+    try {
+        written = m_binding.Set(true, true);
+    } catch (const std::exception &) {
+        KvMessageBox(FailedText, this);
+        return;
+    }
+    if (written)
+        StatusPanel()->setText(QStringLiteral("Set: Ok!. Receive at ")
+                               + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)
+                               + QLatin1Char('.'));
+}

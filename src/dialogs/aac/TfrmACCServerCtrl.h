@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dialogs/KvFeatureDialog.h"
+
+class QComboBox;
+class QLineEdit;
+
+// Puts a server into a server group or takes it out: the group name, the
+// server's address and protocol, and the state "add" or "delete", written
+// as one membership row. The dialog starts blank.
+class TfrmACCServerCtrl : public KvFeatureDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column { GroupName, Address, Protocol, RowState };
+    static constexpr const char *EmptyText = "Don't Leave Empty Fileds !";
+    static constexpr const char *FailedText = "Set entry failed!";
+
+    explicit TfrmACCServerCtrl(QWidget *owner);
+
+    void Set();
+
+private:
+    void ClearFields();
+    bool AnyFieldEmpty() const;
+
+    KvSNMPRequest2Edits &m_binding;
+    QLineEdit *m_group = nullptr;
+    QLineEdit *m_address = nullptr;
+    QComboBox *m_protocol = nullptr;
+    QComboBox *m_state = nullptr;
+};
