@@ -23,6 +23,14 @@
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/igmp/TIGMPMulticastVlanForm.h"
+#include "dialogs/igmp/TIGMPRouterPortsForm.h"
+#include "dialogs/igmp/TIGMPSnoopingClearDnyIpMultForm.h"
+#include "dialogs/igmp/TIGMPSnoopingDataDrivenLearingGroupForm.h"
+#include "dialogs/igmp/TIGMP_SnoopingGroupTableForm.h"
+#include "dialogs/igmp/TISMVLANForm.h"
+#include "dialogs/igmp/TMLD_SnoopingGroupForm.h"
+#include "dialogs/igmp/TMLD_SnoopingRouterPortsForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
@@ -119,12 +127,20 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
+    {"TIGMPMulticastVlanForm", openWithAddress<TIGMPMulticastVlanForm>},
+    {"TIGMPRouterPortsForm", open<TIGMPRouterPortsForm>},
+    {"TIGMPSnoopingClearDnyIpMultForm", open<TIGMPSnoopingClearDnyIpMultForm>},
+    {"TIGMPSnoopingDataDrivenLearingGroupForm", open<TIGMPSnoopingDataDrivenLearingGroupForm>},
+    {"TIGMP_SnoopingGroupTableForm", open<TIGMP_SnoopingGroupTableForm>},
     {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
     {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
+    {"TISMVLANForm", open<TISMVLANForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TMLD_SnoopingGroupForm", open<TMLD_SnoopingGroupForm>},
+    {"TMLD_SnoopingRouterPortsForm", open<TMLD_SnoopingRouterPortsForm>},
     {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
     {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
