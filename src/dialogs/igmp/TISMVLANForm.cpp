@@ -82,7 +82,8 @@ void TISMVLANForm::EditorStateChanged()
 {
     const bool selected = RowSelected();
     if (auto *pages = findChild<QTabWidget *>(QStringLiteral("PortPageControl")))
-        for (int page = 0; page < pages->count(); ++page)
+        // Last to first, so that the first page stays the current one.
+        for (int page = pages->count() - 1; page >= 0; --page)
             pages->setTabEnabled(page, selected);
     Control(Column::SourceIp)->setEnabled(selected);
     Control(Column::State)->setEnabled(selected);
