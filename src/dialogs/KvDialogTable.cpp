@@ -27,6 +27,14 @@
 #include "dialogs/filtering/TUnicastFilterInformationForm.h"
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
+#include "dialogs/igmp/TIGMPMulticastVlanForm.h"
+#include "dialogs/igmp/TIGMPRouterPortsForm.h"
+#include "dialogs/igmp/TIGMPSnoopingClearDnyIpMultForm.h"
+#include "dialogs/igmp/TIGMPSnoopingDataDrivenLearingGroupForm.h"
+#include "dialogs/igmp/TIGMP_SnoopingGroupTableForm.h"
+#include "dialogs/igmp/TISMVLANForm.h"
+#include "dialogs/igmp/TMLD_SnoopingGroupForm.h"
+#include "dialogs/igmp/TMLD_SnoopingRouterPortsForm.h"
 #include "dialogs/ipmac/TARPSpoofingPreventMgmtForm.h"
 #include "dialogs/ipmac/TFilterDHCPPermitForm.h"
 #include "dialogs/ipmac/TIPMACBindingForm.h"
@@ -134,14 +142,22 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TFilterDHCPPermitForm", open<TFilterDHCPPermitForm>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
+    {"TIGMPMulticastVlanForm", openWithAddress<TIGMPMulticastVlanForm>},
+    {"TIGMPRouterPortsForm", open<TIGMPRouterPortsForm>},
+    {"TIGMPSnoopingClearDnyIpMultForm", open<TIGMPSnoopingClearDnyIpMultForm>},
+    {"TIGMPSnoopingDataDrivenLearingGroupForm", open<TIGMPSnoopingDataDrivenLearingGroupForm>},
+    {"TIGMP_SnoopingGroupTableForm", open<TIGMP_SnoopingGroupTableForm>},
     {"TIPMACBindingForm", open<TIPMACBindingForm>},
     {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
     {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
+    {"TISMVLANForm", open<TISMVLANForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
     {"TLoginMethodListForm", open<TLoginMethodListForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
+    {"TMLD_SnoopingGroupForm", open<TMLD_SnoopingGroupForm>},
+    {"TMLD_SnoopingRouterPortsForm", open<TMLD_SnoopingRouterPortsForm>},
     {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
     {"TMulticastFilterInformationForm", open<TMulticastFilterInformationForm>},
