@@ -24,6 +24,12 @@
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
+#include "dialogs/lldp/TLLDPConfigProtocolForm.h"
+#include "dialogs/lldp/TLLDPConfigProtocolVLANForm.h"
+#include "dialogs/lldp/TLLDPConfigVLANNameForm.h"
+#include "dialogs/lldp/TLLDPDot3LinkAggForm.h"
+#include "dialogs/lldp/TLLDPDot3PortConfigForm.h"
+#include "dialogs/lldp/TLLDPDot3RemoteLinkAggForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
@@ -124,6 +130,12 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
+    {"TLLDPConfigProtocolForm", open<TLLDPConfigProtocolForm>},
+    {"TLLDPConfigProtocolVLANForm", open<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigVLANNameForm", open<TLLDPConfigVLANNameForm>},
+    {"TLLDPDot3LinkAggForm", open<TLLDPDot3LinkAggForm>},
+    {"TLLDPDot3PortConfigForm", openWithAddress<TLLDPDot3PortConfigForm>},
+    {"TLLDPDot3RemoteLinkAggForm", open<TLLDPDot3RemoteLinkAggForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
