@@ -29,6 +29,6 @@ NewRequest2Edits1::NewRequest2Edits1(QWidget *form)
 }
 
 TLLDPDot3LinkAggForm::TLLDPDot3LinkAggForm(QWidget *owner)
-    : KvStatisticsDialog(owner, kLayout, 520, 460)
+    : KvStatisticsDialog(owner, kLayout, 640, 560)
 {
 }

@@ -41,6 +41,7 @@ TLLDPDot3PortConfigurationForm::TLLDPDot3PortConfigurationForm(QWidget *owner, Q
     buttons->addWidget(close);
     connect(set, &QPushButton::clicked, this, [this] { SetChecked(); });
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    resize(380, 150);
 }
 
 void TLLDPDot3PortConfigurationForm::SetChecked()

@@ -31,6 +31,6 @@ NewRequest2Edits2::NewRequest2Edits2(QWidget *form)
 }
 
 TLLDPDot3RemoteLinkAggForm::TLLDPDot3RemoteLinkAggForm(QWidget *owner)
-    : KvStatisticsDialog(owner, kLayout, 560, 420)
+    : KvStatisticsDialog(owner, kLayout, 860, 420)
 {
 }
