@@ -21,14 +21,12 @@ enum ConfigColumn { PortNumber, SecondIndex, Transmit };
 std::string KvLldpNamesOf(unsigned bits, std::span<const KvLldpBitName> names)
 {
     std::string text = " ";
-    bool first = true;
     for (const KvLldpBitName &name : names) {
         if ((bits & name.mask) == 0)
             continue;
-        if (!first)
+        if (text.size() > 1)
             text += ',';
         text += name.name;
-        first = false;
     }
     return text;
 }
