@@ -39,6 +39,12 @@
 #include "dialogs/ipmac/TFilterDHCPPermitForm.h"
 #include "dialogs/ipmac/TIPMACBindingForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
+#include "dialogs/lldp/TLLDPConfigProtocolForm.h"
+#include "dialogs/lldp/TLLDPConfigProtocolVLANForm.h"
+#include "dialogs/lldp/TLLDPConfigVLANNameForm.h"
+#include "dialogs/lldp/TLLDPDot3LinkAggForm.h"
+#include "dialogs/lldp/TLLDPDot3PortConfigForm.h"
+#include "dialogs/lldp/TLLDPDot3RemoteLinkAggForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
@@ -154,6 +160,12 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TISMVLANForm", open<TISMVLANForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
+    {"TLLDPConfigProtocolForm", open<TLLDPConfigProtocolForm>},
+    {"TLLDPConfigProtocolVLANForm", open<TLLDPConfigProtocolVLANForm>},
+    {"TLLDPConfigVLANNameForm", open<TLLDPConfigVLANNameForm>},
+    {"TLLDPDot3LinkAggForm", open<TLLDPDot3LinkAggForm>},
+    {"TLLDPDot3PortConfigForm", openWithAddress<TLLDPDot3PortConfigForm>},
+    {"TLLDPDot3RemoteLinkAggForm", open<TLLDPDot3RemoteLinkAggForm>},
     {"TLoginMethodListForm", open<TLoginMethodListForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMLD_SnoopingGroupForm", open<TMLD_SnoopingGroupForm>},

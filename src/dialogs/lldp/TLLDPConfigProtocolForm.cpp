@@ -1,0 +1,29 @@
+#include "dialogs/lldp/TLLDPConfigProtocolForm.h"
+
+#include "views/catalogue/KvViewOptionSets.h"
+
+namespace {
+
+const KvSNMPVarDesc rows[] = {
+    KvIndexRow("Port Number", KvSyntax::integer),
+    KvIndexRow("Protocol Index", KvSyntax::integer),
+    KvRow("1.0.8802.1.1.2.1.5.32962.1.1.4.1.1", "Protocol TX", KvSyntax::integer, KvAccess::readwrite,
+          &KvViewOptionSets::B),
+    KvEndRows(),
+};
+
+const KvTableLayout kLayout{
+    .rows = rows,
+    .indexCount = 2,
+    .buttons = KvLldpExtConfigDialog::Buttons,
+    .counter = "ST_Count",
+    .fieldColumns = 1,
+    .notComplete = KvLldpExtConfigDialog::RefreshRefusedText,
+};
+
+} // namespace
+
+TLLDPConfigProtocolForm::TLLDPConfigProtocolForm(QWidget *owner)
+    : KvLldpExtConfigDialog(owner, kLayout, "Index")
+{
+}
