@@ -61,7 +61,12 @@ QLabel *KvFeatureDialog::StatusPanel() const
 
 KvSNMPRequest2Edits &KvFeatureDialog::AddBinding(const KvSNMPVarDesc *rows, uint8_t kind, int32_t indexCount)
 {
-    auto binding = std::make_unique<KvSNMPRequest2Edits>(this);
+    return AddBinding(std::make_unique<KvSNMPRequest2Edits>(this), rows, kind, indexCount);
+}
+
+KvSNMPRequest2Edits &KvFeatureDialog::AddBinding(std::unique_ptr<KvSNMPRequest2Edits> binding,
+                                                 const KvSNMPVarDesc *rows, uint8_t kind, int32_t indexCount)
+{
     binding->request.variables = KvSNMPVarList(rows, kind, indexCount);
     binding->SetStatusPanel(StatusPanel());
     m_bindings.push_back(std::move(binding));

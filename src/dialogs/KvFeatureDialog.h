@@ -48,6 +48,9 @@ public:
     // A binding over a descriptor table (kind and index count as for the
     // variable list), reporting to status panel 0, owned by the dialog.
     KvSNMPRequest2Edits &AddBinding(const KvSNMPVarDesc *rows, uint8_t kind, int32_t indexCount);
+    // The same for a binding of a class of the dialog's own.
+    KvSNMPRequest2Edits &AddBinding(std::unique_ptr<KvSNMPRequest2Edits> binding, const KvSNMPVarDesc *rows,
+                                    uint8_t kind, int32_t indexCount);
     const std::vector<std::unique_ptr<KvSNMPRequest2Edits>> &Bindings() const { return m_bindings; }
 
     // Shows the message, moves the focus to the field (when given and able

@@ -37,7 +37,8 @@ QString trimmedLabel(const char *label)
 KvTableDialog::KvTableDialog(QWidget *owner, const KvTableLayout &layout)
     : TBasicForm(owner)
     , m_layout(layout)
-    , m_binding(AddBinding(layout.rows, MVT_UMV, layout.indexCount))
+    , m_binding(AddBinding(layout.binding ? layout.binding(this) : std::make_unique<KvSNMPRequest2Edits>(this),
+                           layout.rows, MVT_UMV, layout.indexCount))
 {
     SetScaledOnShow(layout.scaledOnShow);
     if (layout.title)

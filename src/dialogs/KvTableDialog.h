@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ struct KvTableLayout
     bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
     bool keepFieldsOnDeselect = false;      // a list click that selects nothing leaves the fields as they are
     const char *notComplete = KvFeatureDialog::ReadRunningText;
+    // A binding of the dialog's own class (one that shows its rows
+    // differently); none: the usual one.
+    std::unique_ptr<KvSNMPRequest2Edits> (*binding)(QWidget *owner) = nullptr;
 };
 
 // The base of the dialogs that edit one device table (the access-control
