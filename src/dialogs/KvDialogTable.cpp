@@ -24,6 +24,10 @@
 #include "dialogs/guestvlan/TGuestVlanForm.h"
 #include "dialogs/guestvlan/TMBAControlForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
+#include "dialogs/lldp/TFormLLDPConfig.h"
+#include "dialogs/lldp/TLLDPLocSysDataForm.h"
+#include "dialogs/lldp/TLLDPPortConfigForm.h"
+#include "dialogs/lldp/TLLDPRemoteForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
@@ -118,12 +122,16 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TDiagnosticsInformationForm", open<TDiagnosticsInformationForm>},
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
+    {"TFormLLDPConfig", open<TFormLLDPConfig>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
     {"TIPMaskInformationForm", open<TIPMaskInformationForm>},
     {"TIPRuleForm", open<TIPRuleForm>},
     {"TIPv6MaskInfoForm", open<TIPv6MaskInfoForm>},
     {"TIpv6RuleForm", open<TIpv6RuleForm>},
     {"TIpv6StaticRouteForm", openWithAddress<TIpv6StaticRouteForm>},
+    {"TLLDPLocSysDataForm", open<TLLDPLocSysDataForm>},
+    {"TLLDPPortConfigForm", openWithAddress<TLLDPPortConfigForm>},
+    {"TLLDPRemoteForm", open<TLLDPRemoteForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMSInformationForm", open<TMSInformationForm>},
     {"TMacStatisticTableForm", open<TMacStatisticTableForm>},
