@@ -95,7 +95,7 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(QWidget *owner, const QString &address)
     tlvs->installEventFilter(this);
     m_chooser = new TLLDPPortConfigurationForm(this, tlvs, KvLldpNames::BasicTlvs,
                                                QStringLiteral("Port Configuration Table Setting: ") + address);
-    resize(620, 460);
+    resize(860, 480);
     Open();
 }
 

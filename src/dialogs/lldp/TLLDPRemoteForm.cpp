@@ -53,6 +53,6 @@ void NewRequest2Edits3::RowArrived()
 }
 
 TLLDPRemoteForm::TLLDPRemoteForm(QWidget *owner)
-    : KvStatisticsDialog(owner, kLayout, 900, 420)
+    : KvStatisticsDialog(owner, kLayout, 1000, 420)
 {
 }
