@@ -39,12 +39,16 @@
 #include "dialogs/ipmac/TFilterDHCPPermitForm.h"
 #include "dialogs/ipmac/TIPMACBindingForm.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
+#include "dialogs/lldp/TFormLLDPConfig.h"
 #include "dialogs/lldp/TLLDPConfigProtocolForm.h"
 #include "dialogs/lldp/TLLDPConfigProtocolVLANForm.h"
 #include "dialogs/lldp/TLLDPConfigVLANNameForm.h"
 #include "dialogs/lldp/TLLDPDot3LinkAggForm.h"
 #include "dialogs/lldp/TLLDPDot3PortConfigForm.h"
 #include "dialogs/lldp/TLLDPDot3RemoteLinkAggForm.h"
+#include "dialogs/lldp/TLLDPLocSysDataForm.h"
+#include "dialogs/lldp/TLLDPPortConfigForm.h"
+#include "dialogs/lldp/TLLDPRemoteForm.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
 #include "dialogs/nlb/TNLBMulticastFDBForm.h"
@@ -147,6 +151,7 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TEthernetInformationRuleForm", open<TEthernetInformationRuleForm>},
     {"TEthernetMaskInformationForm", open<TEthernetMaskInformationForm>},
     {"TFilterDHCPPermitForm", open<TFilterDHCPPermitForm>},
+    {"TFormLLDPConfig", open<TFormLLDPConfig>},
     {"TGuestVlanForm", open<TGuestVlanForm>},
     {"TIGMPMulticastVlanForm", openWithAddress<TIGMPMulticastVlanForm>},
     {"TIGMPRouterPortsForm", open<TIGMPRouterPortsForm>},
@@ -166,6 +171,9 @@ constexpr KvDialogEntry kDialogs[] = {
     {"TLLDPDot3LinkAggForm", open<TLLDPDot3LinkAggForm>},
     {"TLLDPDot3PortConfigForm", openWithAddress<TLLDPDot3PortConfigForm>},
     {"TLLDPDot3RemoteLinkAggForm", open<TLLDPDot3RemoteLinkAggForm>},
+    {"TLLDPLocSysDataForm", open<TLLDPLocSysDataForm>},
+    {"TLLDPPortConfigForm", openWithAddress<TLLDPPortConfigForm>},
+    {"TLLDPRemoteForm", open<TLLDPRemoteForm>},
     {"TLoginMethodListForm", open<TLoginMethodListForm>},
     {"TMBAControlForm", open<TMBAControlForm>},
     {"TMLD_SnoopingGroupForm", open<TMLD_SnoopingGroupForm>},

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// LLDP shows its one-octet BITS values (the transmitted TLVs, the system
+// capabilities) as lists of names: " Port Description,System Name".
+
+// One bit of a set and its name.
+struct KvLldpBitName
+{
+    uint8_t mask;
+    const char *name;
+};
+
+namespace KvLldpNames {
+
+// The basic TLVs a port transmits.
+extern const std::span<const KvLldpBitName> BasicTlvs;
+// The capabilities of a system (local and remote, supported and enabled).
+extern const std::span<const KvLldpBitName> Capabilities;
+
+} // namespace KvLldpNames
+
+// The names of the bits set in a value's hexadecimal text, in the set's
+// order: one space, then the names separated by ","; " " when none is set.
+// A value of more than one octet counts by its first octet.
+std::string KvLldpNameList(const std::string &hex, std::span<const KvLldpBitName> set);
+// The same for the octet itself.
+std::string KvLldpNameList(unsigned octet, std::span<const KvLldpBitName> set);
+// The other way: every name found in the text sets its bit; the hexadecimal
+// digits of the octet without leading zeros ("0" when no name is found).
+std::string KvLldpNameListValue(const std::string &text, std::span<const KvLldpBitName> set);

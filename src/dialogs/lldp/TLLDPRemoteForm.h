@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dialogs/statistics/KvStatisticsDialog.h"
+
+// The remote table's binding: the capability columns of each arrived row
+// as name lists.
+class NewRequest2Edits3 : public KvSNMPRequest2Edits
+{
+public:
+    using KvSNMPRequest2Edits::KvSNMPRequest2Edits;
+
+protected:
+    void RowArrived() override;
+};
+
+// The neighbours the switch has learnt, one row per neighbour and port.
+class TLLDPRemoteForm : public KvStatisticsDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column { TimeMark, LocalPort, Index, ChassisIdSubtype, ChassisId, PortIdSubtype, PortId,
+                  PortDescription, SystemName, SystemDescription, CapabilitiesSupported, CapabilitiesEnabled };
+
+    explicit TLLDPRemoteForm(QWidget *owner);
+};
