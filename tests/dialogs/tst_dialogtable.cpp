@@ -1,6 +1,8 @@
 // The dialog table: the only way the menu opens a dedicated dialog, and the
-// source of which dialog entries are enabled.
+// source of which dialog entries are enabled; every dialog entry opens its
+// dialog against the simulated switch with a caption.
 
+#include "common/KvTableDialogFixture.h"
 #include "common/KvTestDialogHost.h"
 #include "dialogs/KvDialogTable.h"
 #include "views/MainMenuBuilder.h"
@@ -13,14 +15,18 @@
 
 #include <string>
 
-class TestDialogTable : public QObject
+class TestDialogTable : public QObject, public KvTableDialogFixture
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { StartSim(); }
+    void init() { ResetDevice(); }
     void tableIsSortedAndUnique();
     void menuEnablesExactlyTheTable();
     void menuOpensThroughTheTable();
+    void everyDialogOpensWithItsCaption_data();
+    void everyDialogOpensWithItsCaption();
 };
 
 void TestDialogTable::tableIsSortedAndUnique()
@@ -82,6 +88,43 @@ void TestDialogTable::menuOpensThroughTheTable()
     for (QAction *action : bare.menuBar()->findChildren<QAction *>())
         if (action->property("menuPath").toString() == QLatin1String("Help > About"))
             QVERIFY(!action->isEnabled());
+}
+
+void TestDialogTable::everyDialogOpensWithItsCaption_data()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("title");
+    for (const KvMenuLeaf &leaf : KvMainMenuLeaves())
+        if (leaf.item->kind == KvMenuKind::Dialog)
+            QTest::newRow(leaf.path.c_str()) << QString::fromUtf8(leaf.item->target)
+                                             << QString::fromUtf8(leaf.item->title ? leaf.item->title : "");
+}
+
+// Opened as its menu entry opens it: the dialog comes up, reads what it
+// reads on opening without a message box, and carries a caption (the
+// menu's title, or its own where the menu gives none).
+void TestDialogTable::everyDialogOpensWithItsCaption()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, title);
+    QVERIFY2(KvFindDialog(formClass.toStdString()), "not in the dialog table");
+    KvTestDialogHost host;
+    QString caption;
+    bool settled = true;
+    host.onShown = [&](QDialog &dialog) {
+        caption = dialog.windowTitle();
+        if (auto *feature = qobject_cast<KvFeatureDialog *>(&dialog))
+            settled = idle(*feature);
+        dialog.reject();
+    };
+    QVERIFY(KvOpenDialog(host, formClass.toStdString(), title.toStdString()));
+    QCOMPARE(host.opened, 1);
+    QVERIFY(settled);
+    QVERIFY2(!caption.trimmed().isEmpty(), "no caption");
+    if (!title.isEmpty())
+        QVERIFY2(caption.startsWith(title), qPrintable(caption));
+    for (const auto &call : m_boxes.calls())
+        QFAIL(call.text.c_str());
 }
 
 QTEST_MAIN(TestDialogTable)

@@ -128,7 +128,7 @@ void TestLldp::nameLists_data()
     QTest::newRow("other, repeater") << true << "C0" << " other,repeater" << "C0";
     QTest::newRow("station only") << true << "01" << " stationOnly" << "1";
     QTest::newRow("first octet counts") << true << "01FFFFFFFFFFFFFFFFFFFF" << " stationOnly" << "1";
-    QTest::newRow("no value") << true << "(NULL)" << " " << "0";
+    QTest::newRow("no value") << true << "(NULL)" << "(NULL)" << "0";
 }
 
 void TestLldp::nameLists()

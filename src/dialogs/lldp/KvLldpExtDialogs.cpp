@@ -8,8 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 
-#include <cctype>
-#include <cstdio>
 
 namespace {
 
@@ -17,40 +15,6 @@ namespace {
 enum ConfigColumn { PortNumber, SecondIndex, Transmit };
 
 } // namespace
-
-std::string KvLldpNamesOf(unsigned bits, std::span<const KvLldpBitName> names)
-{
-    std::string text = " ";
-    for (const KvLldpBitName &name : names) {
-        if ((bits & name.mask) == 0)
-            continue;
-        if (text.size() > 1)
-            text += ',';
-        text += name.name;
-    }
-    return text;
-}
-
-std::string KvLldpNameList(const std::string &hex, std::span<const KvLldpBitName> names)
-{
-    if (hex == KvNullText || hex == KvNotDoneText)
-        return hex;
-    unsigned bits = 0;
-    for (size_t k = 0; k < hex.size() && k < 2 && std::isxdigit(static_cast<unsigned char>(hex[k])); ++k)
-        bits = bits * 16 + static_cast<unsigned>(std::stoi(hex.substr(k, 1), nullptr, 16));
-    return KvLldpNamesOf(bits, names);
-}
-
-std::string KvLldpNameListValue(const std::string &text, std::span<const KvLldpBitName> names)
-{
-    unsigned bits = 0;
-    for (const KvLldpBitName &name : names)
-        if (text.find(name.name) != std::string::npos)
-            bits |= name.mask;
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%X", bits);
-    return digits;
-}
 
 KvLldpNameListBinding::KvLldpNameListBinding(QWidget *form, int column, std::span<const KvLldpBitName> names)
     : KvSNMPRequest2Edits(form)

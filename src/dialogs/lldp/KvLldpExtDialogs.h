@@ -2,18 +2,12 @@
 
 #include "binding/KvSNMPRequest2Edits.h"
 #include "dialogs/KvTableDialog.h"
+#include "dialogs/lldp/KvLldpNameLists.h"
 
 #include <span>
 #include <string>
 
 class QLabel;
-
-// One bit of a one-octet BITS value and the name shown for it.
-struct KvLldpBitName
-{
-    unsigned mask;
-    const char *name;
-};
 
 // The IEEE 802.3 TLVs a port sends (bit 40, powerViaMDI, is neither shown
 // nor written).
@@ -21,16 +15,6 @@ inline constexpr KvLldpBitName KvLldpDot3TlvNames[] = {
     {0x80, "macPhyConfigStatus"}, {0x20, "linkAggregation"}, {0x10, "maxFrameSize"}};
 // The link aggregation status of a local port or a neighbour.
 inline constexpr KvLldpBitName KvLldpLinkAggNames[] = {{0x80, "aggCapable"}, {0x40, "aggEnabled"}};
-
-// " " followed by the names of the set bits, in the set's order, separated
-// by ","; only " " when none is set.
-std::string KvLldpNamesOf(unsigned bits, std::span<const KvLldpBitName> names);
-// The name list of a value text: its first octet (the leading hexadecimal
-// digits, at most two). "(NULL)" and "(NOTDONE)" stay as they are.
-std::string KvLldpNameList(const std::string &hex, std::span<const KvLldpBitName> names);
-// The value text of a name list: the bits of every name found in the text,
-// as hexadecimal digits without leading zeros ("0" when none is found).
-std::string KvLldpNameListValue(const std::string &text, std::span<const KvLldpBitName> names);
 
 // A table binding whose list shows one BITS column as its name list.
 class KvLldpNameListBinding : public KvSNMPRequest2Edits

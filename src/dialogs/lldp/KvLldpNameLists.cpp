@@ -1,5 +1,6 @@
 #include "dialogs/lldp/KvLldpNameLists.h"
 
+#include "snmp/KvSNMPConvert.h"
 #include "support/KvHex.h"
 
 #include <cstdio>
@@ -38,6 +39,9 @@ const std::span<const KvLldpBitName> Capabilities(capabilities);
 
 std::string KvLldpNameList(const std::string &hex, std::span<const KvLldpBitName> set)
 {
+    // A value the agent did not give is shown as such, not as "nothing set".
+    if (hex == KvNullText || hex == KvNotDoneText)
+        return hex;
     return KvLldpNameList(octetOf(hex), set);
 }
 

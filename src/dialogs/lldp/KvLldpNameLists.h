@@ -25,7 +25,8 @@ extern const std::span<const KvLldpBitName> Capabilities;
 
 // The names of the bits set in a value's hexadecimal text, in the set's
 // order: one space, then the names separated by ","; " " when none is set.
-// A value of more than one octet counts by its first octet.
+// A value of more than one octet counts by its first octet; "(NULL)" and
+// "(NOTDONE)" stay as they are.
 std::string KvLldpNameList(const std::string &hex, std::span<const KvLldpBitName> set);
 // The same for the octet itself.
 std::string KvLldpNameList(unsigned octet, std::span<const KvLldpBitName> set);

@@ -51,7 +51,7 @@ void TLLDPDot3PortConfigurationForm::SetChecked()
         if (m_boxes[k]->isChecked())
             bits |= KvLldpDot3TlvNames[k].mask;
     if (m_target)
-        m_target->setText(QString::fromStdString(KvLldpNamesOf(bits, KvLldpDot3TlvNames)));
+        m_target->setText(QString::fromStdString(KvLldpNameList(bits, KvLldpDot3TlvNames)));
     accept();
 }
 
