@@ -782,8 +782,9 @@ void TestConfigForm::failedAddKeepsTheDialog()
 
 void TestConfigForm::openPathRefusals()
 {
-    // An unknown, a disabled or a missing path ends the module with status 2
-    // before any window is shown: no display is needed to see it.
+    // An unknown or a missing path ends the module with status 2 before any
+    // window is shown: no display is needed to see it. (Every entry of the
+    // menu is built now, so none is disabled in this version any more.)
     const struct
     {
         QStringList arguments;
@@ -791,9 +792,6 @@ void TestConfigForm::openPathRefusals()
     } cases[] = {
         {{"--open", "Basic Configuration > Nothing", "/I127.0.0.1"},
          "qsx-module: no menu entry \"Basic Configuration > Nothing\" (see qsx-module --print-menu)\n"},
-        {{"/I127.0.0.1", "--open", "Basic Configuration > Time Management > Current Time"},
-         "qsx-module: the menu entry \"Basic Configuration > Time Management > Current Time\" is disabled in this "
-         "version\n"},
         {{"--open", "Basic Configuration"},
          "qsx-module: no menu entry \"Basic Configuration\" (see qsx-module --print-menu)\n"},
     };
