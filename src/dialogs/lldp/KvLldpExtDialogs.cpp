@@ -16,22 +16,6 @@ enum ConfigColumn { PortNumber, SecondIndex, Transmit };
 
 } // namespace
 
-KvLldpNameListBinding::KvLldpNameListBinding(QWidget *form, int column, std::span<const KvLldpBitName> names)
-    : KvSNMPRequest2Edits(form)
-    , m_column(column)
-    , m_names(names)
-{
-}
-
-void KvLldpNameListBinding::RowArrived()
-{
-    if (ListModel() && m_column < request.variables.Count()) {
-        std::string &value = request.variables.Row(m_column).value;
-        value = KvLldpNameList(value, m_names);
-    }
-    KvSNMPRequest2Edits::RowArrived();
-}
-
 KvLldpExtConfigDialog::KvLldpExtConfigDialog(QWidget *owner, const KvTableLayout &layout, const char *indexCaption)
     : KvTableDialog(owner, layout)
 {

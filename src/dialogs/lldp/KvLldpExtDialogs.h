@@ -16,23 +16,6 @@ inline constexpr KvLldpBitName KvLldpDot3TlvNames[] = {
 // The link aggregation status of a local port or a neighbour.
 inline constexpr KvLldpBitName KvLldpLinkAggNames[] = {{0x80, "aggCapable"}, {0x40, "aggEnabled"}};
 
-// A table binding whose list shows one BITS column as its name list.
-class KvLldpNameListBinding : public KvSNMPRequest2Edits
-{
-public:
-    KvLldpNameListBinding(QWidget *form, int column, std::span<const KvLldpBitName> names);
-
-    int Column() const { return m_column; }
-    std::span<const KvLldpBitName> Names() const { return m_names; }
-
-protected:
-    void RowArrived() override;
-
-private:
-    int m_column;
-    std::span<const KvLldpBitName> m_names;
-};
-
 // The IEEE 802.1 transmit settings: a table of ports and VLANs (or
 // protocols) with one true/false column. Its list, "Port Number" and the
 // second index as static texts, the transmit list, and "Refresh", "Set",

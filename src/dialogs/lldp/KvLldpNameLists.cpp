@@ -70,3 +70,23 @@ std::string KvLldpNameListValue(const std::string &text, std::span<const KvLldpB
     std::snprintf(digits, sizeof digits, "%X", octet);
     return digits;
 }
+
+KvLldpNameListBinding::KvLldpNameListBinding(QWidget *form, std::initializer_list<int> columns,
+                                             std::span<const KvLldpBitName> names)
+    : KvSNMPRequest2Edits(form)
+    , m_columns(columns)
+    , m_names(names)
+{
+}
+
+void KvLldpNameListBinding::RowArrived()
+{
+    if (ListModel()) {
+        for (int column : m_columns)
+            if (column < request.variables.Count()) {
+                std::string &value = request.variables.Row(column).value;
+                value = KvLldpNameList(value, m_names);
+            }
+    }
+    KvSNMPRequest2Edits::RowArrived();
+}

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "binding/KvSNMPRequest2Edits.h"
+
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 // LLDP shows its one-octet BITS values (the transmitted TLVs, the system
 // capabilities) as lists of names: " Port Description,System Name".
@@ -33,3 +37,21 @@ std::string KvLldpNameList(unsigned octet, std::span<const KvLldpBitName> set);
 // The other way: every name found in the text sets its bit; the hexadecimal
 // digits of the octet without leading zeros ("0" when no name is found).
 std::string KvLldpNameListValue(const std::string &text, std::span<const KvLldpBitName> set);
+
+// A table binding whose list shows BITS columns as their name lists.
+class KvLldpNameListBinding : public KvSNMPRequest2Edits
+{
+public:
+    KvLldpNameListBinding(QWidget *form, std::initializer_list<int> columns, std::span<const KvLldpBitName> names);
+
+    // The first (in most tables the only) such column.
+    int Column() const { return m_columns.front(); }
+    std::span<const KvLldpBitName> Names() const { return m_names; }
+
+protected:
+    void RowArrived() override;
+
+private:
+    std::vector<int> m_columns;
+    std::span<const KvLldpBitName> m_names;
+};

@@ -24,7 +24,7 @@ constexpr KvTableLayout kLayout{
 } // namespace
 
 NewRequest2Edits1::NewRequest2Edits1(QWidget *form)
-    : KvLldpNameListBinding(form, Status, KvLldpLinkAggNames)
+    : KvLldpNameListBinding(form, {Status}, KvLldpLinkAggNames)
 {
 }
 

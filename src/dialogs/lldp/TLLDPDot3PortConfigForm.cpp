@@ -34,7 +34,7 @@ constexpr KvTableLayout kLayout{
 } // namespace
 
 LLDPDot3PortConfigNewRequest2Edits::LLDPDot3PortConfigNewRequest2Edits(QWidget *form)
-    : KvLldpNameListBinding(form, Tlvs, KvLldpDot3TlvNames)
+    : KvLldpNameListBinding(form, {Tlvs}, KvLldpDot3TlvNames)
 {
 }
 

@@ -26,7 +26,7 @@ constexpr KvTableLayout kLayout{
 } // namespace
 
 NewRequest2Edits2::NewRequest2Edits2(QWidget *form)
-    : KvLldpNameListBinding(form, Status, KvLldpLinkAggNames)
+    : KvLldpNameListBinding(form, {Status}, KvLldpLinkAggNames)
 {
 }
 

@@ -57,13 +57,9 @@ void NewRequest2Edits::SetControls(QComboBox *adminState, QComboBox *notificatio
     m_tlvs = tlvs;
 }
 
-void NewRequest2Edits::RowArrived()
+NewRequest2Edits::NewRequest2Edits(QWidget *form)
+    : KvLldpNameListBinding(form, {TLLDPPortConfigForm::TlvsTxEnable}, KvLldpNames::BasicTlvs)
 {
-    if (ListView()) {
-        std::string &value = request.variables.Row(Column::TlvsTxEnable).value;
-        value = KvLldpNameList(value, KvLldpNames::BasicTlvs);
-    }
-    KvSNMPRequest2Edits::RowArrived();
 }
 
 void NewRequest2Edits::CollectValues()

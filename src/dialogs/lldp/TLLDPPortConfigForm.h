@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/KvTableDialog.h"
+#include "dialogs/lldp/KvLldpNameLists.h"
 
 class QComboBox;
 class QLabel;
@@ -10,16 +11,15 @@ class TLLDPPortConfigurationForm;
 // The port configuration's binding: the TLV column of each arrived row as a
 // name list, and a write that takes its values from the dialog's controls
 // (the TLV name list turned back into its octet).
-class NewRequest2Edits : public KvSNMPRequest2Edits
+class NewRequest2Edits : public KvLldpNameListBinding
 {
 public:
-    using KvSNMPRequest2Edits::KvSNMPRequest2Edits;
+    explicit NewRequest2Edits(QWidget *form);
 
     // The controls the write takes its values from.
     void SetControls(QComboBox *adminState, QComboBox *notification, QLineEdit *tlvs);
 
 protected:
-    void RowArrived() override;
     void CollectValues() override;
 
 private:

@@ -41,15 +41,10 @@ constexpr KvTableLayout kLayout{
 
 } // namespace
 
-void NewRequest2Edits3::RowArrived()
+NewRequest2Edits3::NewRequest2Edits3(QWidget *form)
+    : KvLldpNameListBinding(form, {Column::CapabilitiesSupported, Column::CapabilitiesEnabled},
+                            KvLldpNames::Capabilities)
 {
-    if (ListView()) {
-        for (int column : {Column::CapabilitiesSupported, Column::CapabilitiesEnabled}) {
-            std::string &value = request.variables.Row(column).value;
-            value = KvLldpNameList(value, KvLldpNames::Capabilities);
-        }
-    }
-    KvSNMPRequest2Edits::RowArrived();
 }
 
 TLLDPRemoteForm::TLLDPRemoteForm(QWidget *owner)

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "dialogs/lldp/KvLldpNameLists.h"
 #include "dialogs/statistics/KvStatisticsDialog.h"
 
 // The remote table's binding: the capability columns of each arrived row
 // as name lists.
-class NewRequest2Edits3 : public KvSNMPRequest2Edits
+class NewRequest2Edits3 : public KvLldpNameListBinding
 {
 public:
-    using KvSNMPRequest2Edits::KvSNMPRequest2Edits;
-
-protected:
-    void RowArrived() override;
+    explicit NewRequest2Edits3(QWidget *form);
 };
 
 // The neighbours the switch has learnt, one row per neighbour and port.
