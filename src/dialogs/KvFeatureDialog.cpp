@@ -161,16 +161,22 @@ bool KvFeatureDialog::IsListed(const KvSNMPRequest2Edits &binding,
     return false;
 }
 
-QPushButton *KvFeatureDialog::AddButton(QBoxLayout *layout, const QString &caption, const QString &objectName,
-                                        std::function<void()> action)
+QPushButton *KvAddButton(QBoxLayout *layout, QWidget *parent, const QString &caption, const QString &objectName,
+                         std::function<void()> action)
 {
-    auto *button = new QPushButton(caption, m_content);
+    auto *button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     if (action)
-        connect(button, &QPushButton::clicked, this, std::move(action));
+        QObject::connect(button, &QPushButton::clicked, parent, std::move(action));
     layout->addWidget(button);
     return button;
+}
+
+QPushButton *KvFeatureDialog::AddButton(QBoxLayout *layout, const QString &caption, const QString &objectName,
+                                        std::function<void()> action)
+{
+    return KvAddButton(layout, m_content, caption, objectName, std::move(action));
 }
 
 bool KvFeatureDialog::StopBindings()

@@ -81,6 +81,7 @@ public:
 
     // A push button of the dialog (no default button: Enter stays in the
     // fields) appended to the layout, running action when clicked.
+    // A button of the dialog's content (see KvAddButton).
     QPushButton *AddButton(QBoxLayout *layout, const QString &caption, const QString &objectName,
                            std::function<void()> action = {});
 
@@ -104,3 +105,9 @@ private:
     std::vector<std::unique_ptr<KvSNMPRequest2Edits>> m_bindings;
     std::vector<IncludeBox> m_includeBoxes;
 };
+
+// A push button of `parent` at the end of `layout`: caption, object name,
+// never the default button (Return does not press it), running action when
+// clicked.
+QPushButton *KvAddButton(QBoxLayout *layout, QWidget *parent, const QString &caption, const QString &objectName,
+                         std::function<void()> action);

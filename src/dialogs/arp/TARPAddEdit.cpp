@@ -1,5 +1,6 @@
 #include "dialogs/arp/TARPAddEdit.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/arp/TARPConfigForm.h"
 
 #include <QComboBox>
@@ -85,19 +86,11 @@ TARPAddEdit::TARPAddEdit(TARPConfigForm &list)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_set = new QPushButton(QStringLiteral("Add"), this);
-    m_set->setObjectName(QStringLiteral("btnSet"));
-    m_set->setAutoDefault(false);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setAutoDefault(false);
-    connect(m_set, &QPushButton::clicked, this, [this] {
+    m_set = KvAddButton(buttons, this, QStringLiteral("Add"), QStringLiteral("btnSet"), [this] {
         if (m_list.WriteEntry())
             accept();
     });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    buttons->addWidget(m_set);
-    buttons->addWidget(close);
+    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     outer->addLayout(buttons);
     setFixedSize(sizeHint());
 }

@@ -1,5 +1,6 @@
 #include "dialogs/igmp/TIGMPMulticastVLANGroupAddForm.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/igmp/TIGMPMulticastVlanForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
@@ -39,16 +40,8 @@ TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVla
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    for (const auto &[caption, name] : {std::pair{"Add", "btnAdd"}, std::pair{"Close", "btnClose"}}) {
-        auto *button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(name));
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-        if (QLatin1String(name) == QLatin1String("btnAdd"))
-            connect(button, &QPushButton::clicked, this, [this] { m_list.AddGroup(); });
-        else
-            connect(button, &QPushButton::clicked, this, &QDialog::reject);
-    }
+    KvAddButton(buttons, this, QStringLiteral("Add"), QStringLiteral("btnAdd"), [this] { m_list.AddGroup(); });
+    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     resize(340, 170);
 }
 

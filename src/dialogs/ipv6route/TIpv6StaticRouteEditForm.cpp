@@ -1,5 +1,6 @@
 #include "dialogs/ipv6route/TIpv6StaticRouteEditForm.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/TBasicFormUnit.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
@@ -68,14 +69,10 @@ TIpv6StaticRouteEditForm::TIpv6StaticRouteEditForm(TIpv6StaticRouteForm &list)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *set = new QPushButton(QStringLiteral("Set"), this);
-    set->setObjectName(QStringLiteral("btnSet"));
-    set->setAutoDefault(false);
-    connect(set, &QPushButton::clicked, this, [this] {
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] {
         if (m_list.SetRoute())
             accept();
     });
-    buttons->addWidget(set);
     outer->addLayout(buttons);
     const int dotsPerInch = screen() ? qRound(screen()->logicalDotsPerInch()) : 96;
     setFixedSize(TBasicForm::ScaledSize(sizeHint(), dotsPerInch));

@@ -1,5 +1,6 @@
 #include "dialogs/lldp/TLLDPDot3PortConfigurationForm.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/lldp/KvLldpExtDialogs.h"
 
 #include <QCheckBox>
@@ -31,16 +32,8 @@ TLLDPDot3PortConfigurationForm::TLLDPDot3PortConfigurationForm(QWidget *owner, Q
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
-    auto *set = new QPushButton(QStringLiteral("Set Checked"), this);
-    set->setObjectName(QStringLiteral("btnSetChecked"));
-    set->setAutoDefault(false);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setAutoDefault(false);
-    buttons->addWidget(set);
-    buttons->addWidget(close);
-    connect(set, &QPushButton::clicked, this, [this] { SetChecked(); });
-    connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    KvAddButton(buttons, this, QStringLiteral("Set Checked"), QStringLiteral("btnSetChecked"), [this] { SetChecked(); });
+    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     resize(380, 150);
 }
 

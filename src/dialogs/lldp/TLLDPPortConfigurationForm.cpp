@@ -1,5 +1,6 @@
 #include "dialogs/lldp/TLLDPPortConfigurationForm.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/lldp/KvLldpNameLists.h"
 
 #include <QCheckBox>
@@ -28,16 +29,8 @@ TLLDPPortConfigurationForm::TLLDPPortConfigurationForm(QWidget *owner, QLineEdit
     boxes->addStretch(1);
     auto *buttons = new QVBoxLayout;
     outer->addLayout(buttons);
-    auto addButton = [&](const QString &caption, const QString &name) {
-        auto *button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-        return button;
-    };
-    connect(addButton(QStringLiteral("Set Checked"), QStringLiteral("btnSetChecked")), &QPushButton::clicked, this,
-            [this] { SetChecked(); });
-    connect(addButton(QStringLiteral("Close"), QStringLiteral("btnClose")), &QPushButton::clicked, this, [this] {
+    KvAddButton(buttons, this, QStringLiteral("Set Checked"), QStringLiteral("btnSetChecked"), [this] { SetChecked(); });
+    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] {
         UncheckAll();
         close();
     });

@@ -1,5 +1,6 @@
 #include "dialogs/pvlan/Tdot1vProtocolPortEdit.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
@@ -71,11 +72,7 @@ Tdot1vProtocolPortEdit::Tdot1vProtocolPortEdit(Tdot1vProtocolPortForm &list)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *set = new QPushButton(QStringLiteral("Set"), this);
-    set->setObjectName(QStringLiteral("btnSet"));
-    set->setAutoDefault(false);
-    connect(set, &QPushButton::clicked, this, [this] { Set(); });
-    buttons->addWidget(set);
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
     outer->addLayout(buttons);
     setFixedSize(sizeHint());
 }

@@ -1,5 +1,6 @@
 #include "dialogs/secure/TSSHUserCtrlEdit.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/secure/TSSHUserCtrlList.h"
 
 #include <QComboBox>
@@ -32,11 +33,7 @@ TSSHUserCtrlEdit::TSSHUserCtrlEdit(TSSHUserCtrlList &list)
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    auto *set = new QPushButton(QStringLiteral("Set"), this);
-    set->setObjectName(QStringLiteral("btnSet"));
-    set->setAutoDefault(false);
-    buttons->addWidget(set);
-    connect(set, &QPushButton::clicked, this, [&list] { list.SetUser(); });
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [&list] { list.SetUser(); });
     connect(m_mode, &QComboBox::activated, this, [this] { ApplyAuthMode(); });
     resize(360, 160);
 }

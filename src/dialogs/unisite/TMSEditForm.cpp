@@ -1,5 +1,6 @@
 #include "dialogs/unisite/TMSEditForm.h"
 
+#include "dialogs/KvFeatureDialog.h"
 #include "dialogs/unisite/TMSInformationForm.h"
 
 #include <QComboBox>
@@ -36,16 +37,8 @@ TMSEditForm::TMSEditForm(TMSInformationForm &list)
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    auto *set = new QPushButton(QStringLiteral("Set"), this);
-    set->setObjectName(QStringLiteral("btnSet"));
-    set->setAutoDefault(false);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setAutoDefault(false);
-    buttons->addWidget(set);
-    buttons->addWidget(close);
-    connect(set, &QPushButton::clicked, this, [this] { m_list.AddMember(); });
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { m_list.AddMember(); });
+    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     resize(340, 170);
 }
 

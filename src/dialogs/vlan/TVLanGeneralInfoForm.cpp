@@ -64,16 +64,9 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget *owner)
 
     auto *buttons = new QVBoxLayout;
     outer->addLayout(buttons);
-    const std::pair<const char *, const char *> captions[] = {{"Button_Refresh", "Refresh"}, {"Button_Set", "Set"}};
-    for (const auto &[name, caption] : captions) {
-        auto *button = new QPushButton(QString::fromUtf8(caption), Content());
-        button->setObjectName(QString::fromUtf8(name));
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("Button_Refresh"), [this] { Refresh(); });
+    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("Button_Set"), [this] { Set(); });
     buttons->addStretch(1);
-    connect(findChild<QPushButton *>(QStringLiteral("Button_Refresh")), &QPushButton::clicked, this, [this] { Refresh(); });
-    connect(findChild<QPushButton *>(QStringLiteral("Button_Set")), &QPushButton::clicked, this, [this] { Set(); });
 
     resize(420, 230);
     Refresh();
