@@ -604,6 +604,7 @@ void SimMib::loadText(const std::string &text, const std::string &name)
             throw SimDataError(name + ":" + std::to_string(lineNumber) + ": " + error.what());
         }
     }
+    m_stateText.clear();
 }
 
 void SimMib::processLine(const std::vector<std::string> &tokens)
@@ -1083,13 +1084,19 @@ void SimMib::addBenchTable(unsigned rows)
 std::string SimMib::stateText() const
 {
     std::string out = "# qsx-sim state: writable objects and the rows of writable tables.\n";
-    for (const auto &[oid, def] : m_scalars) {
-        if (!def->writable())
-            continue;
-        auto it = m_cells.find(oid);
-        if (it != m_cells.end())
-            out += "set " + simOidText(oid) + " " + simValueText(it->second.value) + "\n";
+    auto scalars = m_stateText.find(nullptr);
+    if (scalars == m_stateText.end()) {
+        std::string text;
+        for (const auto &[oid, def] : m_scalars) {
+            if (!def->writable())
+                continue;
+            auto it = m_cells.find(oid);
+            if (it != m_cells.end())
+                text += "set " + simOidText(oid) + " " + simValueText(it->second.value) + "\n";
+        }
+        scalars = m_stateText.emplace(nullptr, std::move(text)).first;
     }
+    out += scalars->second;
     for (const auto &[entry, table] : m_tables) {
         if (!table->persistent)
             continue;
@@ -1097,20 +1104,25 @@ std::string SimMib::stateText() const
                                     [](const auto &column) { return column.second->writable(); });
         if (!writable)
             continue;
-        out += "clear " + simOidText(entry) + "\n";
-        for (const auto &index : table->rows) {
-            std::string line = "row " + simOidText(entry) + " " + simOidText(index);
-            for (uint32_t column : table->columnOrder) {
-                const SimObjectDef *def = table->columns.at(column).get();
-                if (def->indexPart)
-                    continue;
-                SimOid oid = def->oid;
-                oid.insert(oid.end(), index.begin(), index.end());
-                auto it = m_cells.find(oid);
-                line += " " + (it == m_cells.end() ? std::string("-") : simValueText(it->second.value));
+        auto cached = m_stateText.find(table.get());
+        if (cached == m_stateText.end()) {
+            std::string text = "clear " + simOidText(entry) + "\n";
+            for (const auto &index : table->rows) {
+                std::string line = "row " + simOidText(entry) + " " + simOidText(index);
+                for (uint32_t column : table->columnOrder) {
+                    const SimObjectDef *def = table->columns.at(column).get();
+                    if (def->indexPart)
+                        continue;
+                    SimOid oid = def->oid;
+                    oid.insert(oid.end(), index.begin(), index.end());
+                    auto it = m_cells.find(oid);
+                    line += " " + (it == m_cells.end() ? std::string("-") : simValueText(it->second.value));
+                }
+                text += line + "\n";
             }
-            out += line + "\n";
+            cached = m_stateText.emplace(table.get(), std::move(text)).first;
         }
+        out += cached->second;
     }
     return out;
 }
@@ -1204,6 +1216,7 @@ bool SimMib::setValue(const SimOid &oid, const SimValue &value)
     if (it == m_cells.end() || simCheckValue(*it->second.def, value) != SimNoError)
         return false;
     it->second.value = value;
+    touch(it->second.def);
     return true;
 }
 
@@ -1398,6 +1411,7 @@ void SimMib::putCell(const SimOid &oid, const SimCell &cell, SimUndo *undo)
         m_cells.emplace(oid, cell);
     else
         it->second = cell;
+    touch(cell.def);
 }
 
 void SimMib::eraseCell(const SimOid &oid, SimUndo *undo)
@@ -1407,6 +1421,7 @@ void SimMib::eraseCell(const SimOid &oid, SimUndo *undo)
         return;
     if (undo)
         undo->cells.emplace_back(oid, it->second);
+    touch(it->second.def);
     m_cells.erase(it);
 }
 
@@ -1415,6 +1430,7 @@ void SimMib::createRow(SimTable &table, const SimOid &index, SimUndo *undo)
     if (undo)
         undo->rows.emplace_back(&table, index, false);
     table.rows.insert(index);
+    m_stateText.erase(&table);
     for (uint32_t column : table.columnOrder) {
         const SimObjectDef *def = table.columns.at(column).get();
         SimOid oid = def->oid;
@@ -1440,6 +1456,7 @@ void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
     if (undo)
         undo->rows.emplace_back(&table, index, true);
     table.rows.erase(index);
+    m_stateText.erase(&table);
     for (uint32_t column : table.columnOrder) {
         SimOid oid = table.columns.at(column)->oid;
         oid.insert(oid.end(), index.begin(), index.end());
@@ -1620,6 +1637,7 @@ void SimMib::undo(SimUndo &undo)
         else
             addLater(key, change);
     }
+    m_stateText.clear();
     for (auto it = undo.cells.rbegin(); it != undo.cells.rend(); ++it) {
         if (it->second)
             m_cells[it->first] = *it->second;

@@ -245,9 +245,15 @@ private:
     void addLater(const SimLaterKey &key, const SimLaterChange &change);
     void removeLater(const SimLaterKey &key);
 
+    // Marks the state text of def's table (or of the scalars) for rebuilding.
+    void touch(const SimObjectDef *def) { m_stateText.erase(def ? def->table : nullptr); }
+
     std::map<SimOid, std::unique_ptr<SimObjectDef>> m_scalars;
     std::map<SimOid, std::unique_ptr<SimTable>> m_tables;
     std::map<SimOid, SimCell> m_cells;
+    // The state text per table (nullptr: the scalars), kept until a cell of
+    // it changes, so that a save after one SET rebuilds one part only.
+    mutable std::map<const SimTable *, std::string> m_stateText;
     std::chrono::steady_clock::time_point m_start;
     // Changes waiting for their time, and their keys per target (a few each:
     // a newer SET replaces what an earlier one queued for the same target).
