@@ -95,8 +95,11 @@ public:
             return;
         }
         const auto now = std::chrono::steady_clock::now();
-        const bool ok = (!m_failing || now - m_lastAttempt >= kRetryDelay) && save();
-        m_lastAttempt = now;
+        bool ok = false;
+        if (!m_failing || now - m_lastAttempt >= kRetryDelay) {
+            m_lastAttempt = now;
+            ok = save();
+        }
         simReleaseAnswers(ok);
     }
 

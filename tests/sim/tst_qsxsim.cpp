@@ -122,6 +122,7 @@ private slots:
     void stateSurvivesRestart();
     void stateSurvivesKill();
     void deviceChangesAreSaved();
+    void unsavedSetIsNotAcknowledged();
     void usersFromPrivateFile();
     void noCoreDumpsUnlessAsked();
     void byteOrderMarkAccepted();
@@ -829,6 +830,30 @@ void TestQsxSim::deviceChangesAreSaved()
     QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
     QCOMPARE(sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv"}, {send}).output.trimmed(),
              QStringLiteral("2"));
+    QCOMPARE(sim.stop(), 0);
+}
+
+// A SET whose change cannot be saved gets no answer, so no client takes it for
+// done; once the state can be written again the retry is answered.
+void TestQsxSim::unsavedSetIsNotAcknowledged()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString state = folder + QStringLiteral("/switch.state");
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    QVERIFY(QDir(folder).removeRecursively());
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss")) + QStringList{"-r", "0"};
+    const auto lost = sim.run(QStringLiteral("snmpset"), write, {sysContact, "s", "not on disk"});
+    QVERIFY(lost.exitCode != 0);
+    QVERIFY2(lost.errorOutput.contains(QStringLiteral("Timeout")), qPrintable(lost.errorOutput));
+    QVERIFY2(sim.simErrorOutput().contains(QStringLiteral("cannot create a temporary file beside")),
+             qPrintable(sim.simErrorOutput()));
+
+    QVERIFY(QDir().mkpath(folder));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.run(QStringLiteral("snmpset"), write, {sysContact, "s", "on disk"}).exitCode, 0, 20000);
+    QCOMPARE(stateValue(state, sysContact), QStringLiteral("\"on disk\""));
     QCOMPARE(sim.stop(), 0);
 }
 
