@@ -1,13 +1,10 @@
 #include "QsxCtlOptions.h"
 
+#include "platform/KvSecrets.h"
 #include "snmp/KvSNMPConvert.h"
 #include "snmp/KvSNMPVarDesc.h"
 #include "support/KvOptionList.h"
 #include "support/KvText.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cmath>
@@ -135,32 +132,8 @@ bool readItem(const std::string &argument, bool withValue, QsxCtlItem &item, std
 bool readPasswordFile(const std::string &path, std::string &auth, std::string &priv, std::string &error)
 {
     const std::string name = "password file \"" + ShortText(path) + "\"";
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open the " + name;
-        return false;
-    }
-    struct stat info{};
     std::string text;
-    constexpr off_t maxSize = 64 * 1024;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        error = "the " + name + " is not a regular file";
-    else if (info.st_uid != ::geteuid())
-        error = "the " + name + " belongs to another user";
-    else if (info.st_mode & (S_IRWXG | S_IRWXO))
-        error = "the " + name + " is open to other users; make it private with chmod 600";
-    else if (info.st_size > maxSize)
-        error = "the " + name + " is larger than 64 KiB";
-    if (error.empty()) {
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 && text.size() <= std::size_t(maxSize))
-            text.append(buffer, std::size_t(n));
-        if (n < 0)
-            error = "cannot read the " + name;
-    }
-    ::close(fd);
-    if (!error.empty())
+    if (!KvReadPrivateFile(path, name, 64 * 1024, text, error))
         return false;
     std::size_t start = 0;
     for (int line = 1; start < text.size(); ++line) {
@@ -561,6 +534,8 @@ Environment:
   QSXCTL_AUTH_PASSWORD, QSXCTL_PRIV_PASSWORD
                    the passwords when neither -A/-X nor --password-file gives
                    them (-A/-X come first, then the file)
+  QSX_CORE_DUMPS=1 allow core dumps, which hold the passwords and keys in
+                   clear text; without it qsxctl writes none
 
 set refuses a value that cannot be sent as typed (out of the syntax's range,
 not in its form) with status 2 and sends nothing.

@@ -2,6 +2,7 @@
 
 #include "QsxCtlOptions.h"
 #include "QsxctlViews.h"
+#include "platform/KvSecrets.h"
 
 #include "snmp/KvNetSnmp.h"
 #include "snmp/KvSNMPRequest.h"
@@ -76,6 +77,8 @@ int run(const QsxCtlOptions &options)
 
 int main(int argc, char **argv)
 {
+    // Passwords and the keys made from them stay out of core dumps.
+    KvKeepSecretsOutOfCoreDumps();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (int viewResult = 0; QsxCtlViewCommand(args, viewResult))
         return viewResult;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -21,25 +22,39 @@ struct Link
 
 Link g_link;
 
-// An answer waiting for its time.
+// An answer that leaves later: its packet and the transport's opaque peer address.
 struct Delayed
 {
+    Delayed(netsnmp_transport *t, const void *buf, int size, void **opaque, int *olength)
+        : transport(t)
+        , packet(static_cast<const char *>(buf), static_cast<const char *>(buf) + size)
+    {
+        if (opaque && *opaque && olength && *olength > 0)
+            address.assign(static_cast<const char *>(*opaque), static_cast<const char *>(*opaque) + *olength);
+    }
+
+    // Sends it through send with a copy of the address (the transport may free it).
+    void sendWith(int (*send)(netsnmp_transport *, const void *, int, void **, int *)) const
+    {
+        void *opaque = nullptr;
+        int length = int(address.size());
+        if (length > 0) {
+            opaque = std::malloc(address.size());
+            std::memcpy(opaque, address.data(), address.size());
+        }
+        send(transport, packet.data(), int(packet.size()), &opaque, &length);
+        std::free(opaque);
+    }
+
     netsnmp_transport *transport;
     std::vector<char> packet;
-    std::vector<char> address;  // the transport's opaque peer address
+    std::vector<char> address;
 };
 
 void sendDelayed(unsigned int, void *data)
 {
     auto *delayed = static_cast<Delayed *>(data);
-    void *opaque = nullptr;
-    int length = int(delayed->address.size());
-    if (length > 0) {
-        opaque = std::malloc(delayed->address.size());
-        std::memcpy(opaque, delayed->address.data(), delayed->address.size());
-    }
-    g_link.send(delayed->transport, delayed->packet.data(), int(delayed->packet.size()), &opaque, &length);
-    std::free(opaque);
+    delayed->sendWith(g_link.send);
     delete delayed;
 }
 
@@ -47,15 +62,29 @@ int linkSend(netsnmp_transport *t, const void *buf, int size, void **opaque, int
 {
     if (g_link.delayMs == 0 || size <= 0)
         return g_link.send(t, buf, size, opaque, olength);
-    auto *delayed = new Delayed{t, std::vector<char>(static_cast<const char *>(buf),
-                                                     static_cast<const char *>(buf) + size), {}};
-    if (opaque && *opaque && olength && *olength > 0)
-        delayed->address.assign(static_cast<const char *>(*opaque), static_cast<const char *>(*opaque) + *olength);
+    auto *delayed = new Delayed(t, buf, size, opaque, olength);
     const timeval wait{long(g_link.delayMs / 1000), long(g_link.delayMs % 1000) * 1000};
     if (!snmp_alarm_register_hr(wait, 0, sendDelayed, delayed)) {
         delete delayed;
         return g_link.send(t, buf, size, opaque, olength);
     }
+    return size;
+}
+
+struct Gate
+{
+    int (*send)(netsnmp_transport *, const void *, int, void **, int *) = nullptr;
+    std::function<bool()> mustWait;
+    std::deque<Delayed> held;
+};
+
+Gate g_gate;
+
+int gateSend(netsnmp_transport *t, const void *buf, int size, void **opaque, int *olength)
+{
+    if (size <= 0 || !g_gate.mustWait || !g_gate.mustWait())
+        return g_gate.send(t, buf, size, opaque, olength);
+    g_gate.held.emplace_back(t, buf, size, opaque, olength);
     return size;
 }
 
@@ -88,4 +117,23 @@ void simSlowLink(netsnmp_transport *transport, unsigned delayMs, unsigned lossPe
     g_link.random.seed(seed);
     transport->f_recv = linkRecv;
     transport->f_send = linkSend;
+}
+
+void simHoldAnswers(netsnmp_transport *transport, std::function<bool()> mustWait)
+{
+    if (!transport)
+        return;
+    g_gate.send = transport->f_send;
+    g_gate.mustWait = std::move(mustWait);
+    transport->f_send = gateSend;
+}
+
+std::size_t simReleaseAnswers(bool deliver)
+{
+    const std::size_t count = g_gate.held.size();
+    if (deliver)
+        for (const auto &answer : g_gate.held)
+            answer.sendWith(g_gate.send);
+    g_gate.held.clear();
+    return count;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 struct netsnmp_transport_s;
 
 // A slow, lossy link in front of the agent's transport: every answer leaves
@@ -7,3 +10,13 @@ struct netsnmp_transport_s;
 // served meanwhile), and lossPercent of the requests are dropped unread,
 // chosen by a generator seeded with seed.
 void simSlowLink(netsnmp_transport_s *transport, unsigned delayMs, unsigned lossPercent, unsigned seed);
+
+// Answers that must not leave yet: while mustWait() is true (the state holds
+// changes that are not on disk), every answer the agent sends is kept back
+// until simReleaseAnswers. Wraps the transport as it is now, so that
+// simSlowLink, when used, goes first.
+void simHoldAnswers(netsnmp_transport_s *transport, std::function<bool()> mustWait);
+// Sends the answers kept back, in order, or drops them (deliver false: their
+// changes could not be saved, so they must not be acknowledged). Returns how
+// many there were.
+std::size_t simReleaseAnswers(bool deliver);

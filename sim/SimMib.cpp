@@ -81,6 +81,19 @@ std::pair<std::string, std::string> splitAttribute(const std::string &token)
     return {token.substr(0, eq), token.substr(eq + 1)};
 }
 
+// The position just after the closing quote of the string literal that
+// starts text; npos when it is not closed.
+size_t closingQuote(const std::string &text)
+{
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == '"')
+            return i + 1;
+    }
+    return std::string::npos;
+}
+
 std::optional<SimAccess> parseAccess(const std::string &text)
 {
     if (text == "na")
@@ -591,6 +604,7 @@ void SimMib::loadText(const std::string &text, const std::string &name)
             throw SimDataError(name + ":" + std::to_string(lineNumber) + ": " + error.what());
         }
     }
+    m_stateText.clear();
 }
 
 void SimMib::processLine(const std::vector<std::string> &tokens)
@@ -691,10 +705,28 @@ void SimMib::parseAttributes(SimObjectDef &def, const std::vector<std::string> &
             // action=VALUE:set:TARGET=V or action=VALUE:after:MS:TARGET=V
             // (TARGET: a declared scalar instance, or "self")
             static const char *expected = " (expected VALUE:clear:ENTRY, VALUE:restart, VALUE:set:TARGET=V or VALUE:after:MS:TARGET=V)";
-            const auto colon = value.find(':');
+            // A string object's VALUE is matched against the text written: a
+            // literal ("text" or 0xHEX) or, unquoted, the text itself.
+            const bool isString = def.type == SimType::OctetString;
+            const size_t closing = isString && !value.empty() && value[0] == '"' ? closingQuote(value) : 0;
+            const auto colon = closing == std::string::npos ? closing : value.find(':', closing);
             SimAction action;
-            if (colon == std::string::npos || !parseSigned(value.substr(0, colon), action.value))
+            if (colon == std::string::npos)
                 throw SimDataError("bad action '" + ShortText(value) + "'" + expected);
+            if (isString) {
+                const std::string literal = value.substr(0, colon);
+                try {
+                    const bool plain = literal.empty() || (literal[0] != '"' && literal.rfind("0x", 0) != 0
+                                                           && literal.rfind("0X", 0) != 0);
+                    action.text = plain ? literal : simParseValue(SimType::OctetString, literal).bytes;
+                } catch (const SimDataError &) {
+                    throw SimDataError("bad action '" + ShortText(value) + "'" + expected);
+                }
+            } else if (!parseSigned(value.substr(0, colon), action.value)) {
+                throw SimDataError("bad action '" + ShortText(value) + "'" + expected);
+            }
+            if (def.actions.size() >= kSimMaxActions)
+                throw SimDataError("more than " + std::to_string(kSimMaxActions) + " actions on one object");
             std::string rest = value.substr(colon + 1);
             if (rest == "restart") {
                 action.kind = "restart";
@@ -1051,14 +1083,20 @@ void SimMib::addBenchTable(unsigned rows)
 
 std::string SimMib::stateText() const
 {
-    std::string out = "# qsx-sim state: writable objects and the rows of writable tables, written on exit.\n";
-    for (const auto &[oid, def] : m_scalars) {
-        if (!def->writable())
-            continue;
-        auto it = m_cells.find(oid);
-        if (it != m_cells.end())
-            out += "set " + simOidText(oid) + " " + simValueText(it->second.value) + "\n";
+    std::string out = "# qsx-sim state: writable objects and the rows of writable tables.\n";
+    auto scalars = m_stateText.find(nullptr);
+    if (scalars == m_stateText.end()) {
+        std::string text;
+        for (const auto &[oid, def] : m_scalars) {
+            if (!def->writable())
+                continue;
+            auto it = m_cells.find(oid);
+            if (it != m_cells.end())
+                text += "set " + simOidText(oid) + " " + simValueText(it->second.value) + "\n";
+        }
+        scalars = m_stateText.emplace(nullptr, std::move(text)).first;
     }
+    out += scalars->second;
     for (const auto &[entry, table] : m_tables) {
         if (!table->persistent)
             continue;
@@ -1066,20 +1104,25 @@ std::string SimMib::stateText() const
                                     [](const auto &column) { return column.second->writable(); });
         if (!writable)
             continue;
-        out += "clear " + simOidText(entry) + "\n";
-        for (const auto &index : table->rows) {
-            std::string line = "row " + simOidText(entry) + " " + simOidText(index);
-            for (uint32_t column : table->columnOrder) {
-                const SimObjectDef *def = table->columns.at(column).get();
-                if (def->indexPart)
-                    continue;
-                SimOid oid = def->oid;
-                oid.insert(oid.end(), index.begin(), index.end());
-                auto it = m_cells.find(oid);
-                line += " " + (it == m_cells.end() ? std::string("-") : simValueText(it->second.value));
+        auto cached = m_stateText.find(table.get());
+        if (cached == m_stateText.end()) {
+            std::string text = "clear " + simOidText(entry) + "\n";
+            for (const auto &index : table->rows) {
+                std::string line = "row " + simOidText(entry) + " " + simOidText(index);
+                for (uint32_t column : table->columnOrder) {
+                    const SimObjectDef *def = table->columns.at(column).get();
+                    if (def->indexPart)
+                        continue;
+                    SimOid oid = def->oid;
+                    oid.insert(oid.end(), index.begin(), index.end());
+                    auto it = m_cells.find(oid);
+                    line += " " + (it == m_cells.end() ? std::string("-") : simValueText(it->second.value));
+                }
+                text += line + "\n";
             }
-            out += line + "\n";
+            cached = m_stateText.emplace(table.get(), std::move(text)).first;
         }
+        out += cached->second;
     }
     return out;
 }
@@ -1173,6 +1216,7 @@ bool SimMib::setValue(const SimOid &oid, const SimValue &value)
     if (it == m_cells.end() || simCheckValue(*it->second.def, value) != SimNoError)
         return false;
     it->second.value = value;
+    touch(it->second.def);
     return true;
 }
 
@@ -1367,6 +1411,7 @@ void SimMib::putCell(const SimOid &oid, const SimCell &cell, SimUndo *undo)
         m_cells.emplace(oid, cell);
     else
         it->second = cell;
+    touch(cell.def);
 }
 
 void SimMib::eraseCell(const SimOid &oid, SimUndo *undo)
@@ -1376,6 +1421,7 @@ void SimMib::eraseCell(const SimOid &oid, SimUndo *undo)
         return;
     if (undo)
         undo->cells.emplace_back(oid, it->second);
+    touch(it->second.def);
     m_cells.erase(it);
 }
 
@@ -1384,6 +1430,7 @@ void SimMib::createRow(SimTable &table, const SimOid &index, SimUndo *undo)
     if (undo)
         undo->rows.emplace_back(&table, index, false);
     table.rows.insert(index);
+    m_stateText.erase(&table);
     for (uint32_t column : table.columnOrder) {
         const SimObjectDef *def = table.columns.at(column).get();
         SimOid oid = def->oid;
@@ -1409,10 +1456,14 @@ void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
     if (undo)
         undo->rows.emplace_back(&table, index, true);
     table.rows.erase(index);
+    m_stateText.erase(&table);
     for (uint32_t column : table.columnOrder) {
         SimOid oid = table.columns.at(column)->oid;
         oid.insert(oid.end(), index.begin(), index.end());
         eraseCell(oid, undo);
+        // What the device was to do to this row goes with it, and does not
+        // reach a row created again under the same index.
+        dropLater(oid, undo);
     }
     for (const auto &[entry, follower] : m_tables)
         if (follower->follows == table.entry)
@@ -1422,7 +1473,8 @@ void SimMib::destroyRow(SimTable &table, const SimOid &index, SimUndo *undo)
 void SimMib::runActions(const SimObjectDef &def, const SimOid &instance, const SimValue &value, SimUndo *undo)
 {
     for (const auto &action : def.actions) {
-        if (action.value != value.integer)
+        const bool runs = def.type == SimType::OctetString ? action.text == value.bytes : action.value == value.integer;
+        if (!runs)
             continue;
         if (action.kind == "restart") {
             restartClock();
@@ -1439,31 +1491,76 @@ void SimMib::runActions(const SimObjectDef &def, const SimOid &instance, const S
                 if (it != m_cells.end())
                     putCell(oid, SimCell{it->second.def, action.setTo}, undo);
             } else {
-                m_later.push_back({std::chrono::steady_clock::now() + action.after, oid, action.setTo});
-                if (undo)
-                    ++undo->scheduled;
+                queueLater(oid, action.setTo, action.after, undo);
             }
         }
     }
+}
+
+void SimMib::queueLater(const SimOid &target, const SimValue &value, std::chrono::milliseconds after, SimUndo *undo)
+{
+    // What an earlier SET queued for this target is overtaken by this one,
+    // so that a flood of SETs keeps a few changes per target, not one per SET.
+    dropLater(target, undo, true);
+    const SimLaterKey key{std::chrono::steady_clock::now() + after, ++m_laterOrder};
+    const SimLaterChange change{target, value, m_request};
+    addLater(key, change);
+    if (undo)
+        undo->later.emplace_back(true, key, change);
+}
+
+void SimMib::dropLater(const SimOid &target, SimUndo *undo, bool earlierOnly)
+{
+    auto byTarget = m_laterByTarget.find(target);
+    if (byTarget == m_laterByTarget.end())
+        return;
+    const std::vector<SimLaterKey> keys = byTarget->second;
+    for (const auto &key : keys) {
+        auto it = m_later.find(key);
+        if (it == m_later.end() || (earlierOnly && it->second.request == m_request))
+            continue;
+        if (undo)
+            undo->later.emplace_back(false, key, it->second);
+        removeLater(key);
+    }
+}
+
+void SimMib::addLater(const SimLaterKey &key, const SimLaterChange &change)
+{
+    m_later.emplace(key, change);
+    m_laterByTarget[change.target].push_back(key);
+}
+
+void SimMib::removeLater(const SimLaterKey &key)
+{
+    auto it = m_later.find(key);
+    if (it == m_later.end())
+        return;
+    auto byTarget = m_laterByTarget.find(it->second.target);
+    if (byTarget != m_laterByTarget.end()) {
+        auto &keys = byTarget->second;
+        keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
+        if (keys.empty())
+            m_laterByTarget.erase(byTarget);
+    }
+    m_later.erase(it);
 }
 
 bool SimMib::runDueChanges()
 {
     const auto now = std::chrono::steady_clock::now();
     bool changed = false;
-    for (auto it = m_later.begin(); it != m_later.end();) {
-        if (it->due > now) {
-            ++it;
-            continue;
-        }
-        changed = setValue(it->oid, it->value) || changed; // a row deleted meanwhile has nothing to change
-        it = m_later.erase(it);
+    while (!m_later.empty() && m_later.begin()->first.first <= now) {
+        const SimLaterChange change = m_later.begin()->second;
+        removeLater(m_later.begin()->first);
+        changed = setValue(change.target, change.value) || changed;
     }
     return changed;
 }
 
 void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
 {
+    ++m_request;
     // Row creation and deletion first, then the values, then the row statuses.
     std::vector<std::tuple<SimTable *, SimOid, long long, const SimObjectDef *, SimOid>> statuses;
     for (const auto &binding : bindings) {
@@ -1533,7 +1630,14 @@ void SimMib::apply(const std::vector<SimSetBinding> &bindings, SimUndo &undo)
 
 void SimMib::undo(SimUndo &undo)
 {
-    m_later.resize(m_later.size() - std::min(undo.scheduled, m_later.size()));
+    for (auto it = undo.later.rbegin(); it != undo.later.rend(); ++it) {
+        const auto &[queued, key, change] = *it;
+        if (queued)
+            removeLater(key);
+        else
+            addLater(key, change);
+    }
+    m_stateText.clear();
     for (auto it = undo.cells.rbegin(); it != undo.cells.rend(); ++it) {
         if (it->second)
             m_cells[it->first] = *it->second;

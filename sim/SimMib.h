@@ -9,6 +9,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 // The simulated switch's in-memory MIB: object definitions, tables with a
@@ -83,7 +85,8 @@ struct SimTable;
 // What happens after a successful SET of an object to a given value.
 struct SimAction
 {
-    long long value = 0;
+    long long value = 0;     // integer objects: the value that runs it
+    std::string text;        // string objects: the text (octets) that runs it
     std::string kind;   // "clear" (empties a table), "restart" (resets sysUpTime),
                         // "set" (sets another object, or the written instance itself)
     SimOid target;      // table entry for "clear", scalar instance for "set" (empty: the written instance)
@@ -146,13 +149,28 @@ struct SimSetBinding
     int error = SimNoError;
 };
 
+// A change the device makes by itself some time after a SET.
+struct SimLaterChange
+{
+    SimOid target;
+    SimValue value;
+    unsigned long long request = 0; // the SET that queued it
+};
+// Orders the queued changes by due time, then by the order they were queued.
+using SimLaterKey = std::pair<std::chrono::steady_clock::time_point, unsigned long long>;
+
 // Enough to take back an applied SET.
 struct SimUndo
 {
     std::vector<std::pair<SimOid, std::optional<SimCell>>> cells;
     std::vector<std::tuple<SimTable *, SimOid, bool>> rows; // table, index, existed before
-    size_t scheduled = 0; // changes queued for later by this SET
+    // Changes queued for later (true) or dropped (false) by this SET, in order.
+    std::vector<std::tuple<bool, SimLaterKey, SimLaterChange>> later;
 };
+
+// The most actions one object may carry: a SET queues at most that many
+// changes per target.
+inline constexpr size_t kSimMaxActions = 64;
 
 class SimMib
 {
@@ -194,6 +212,8 @@ public:
     // Makes the changes that actions queued for later and whose time has come,
     // as the device does by itself; returns whether anything changed.
     bool runDueChanges();
+    // How many changes wait for their time.
+    size_t pendingChanges() const { return m_later.size(); }
 
     // The served subtrees that hold objects: one handler registration each.
     std::vector<SimOid> registrationRoots() const;
@@ -219,18 +239,28 @@ private:
     void putCell(const SimOid &oid, const SimCell &cell, SimUndo *undo);
     void eraseCell(const SimOid &oid, SimUndo *undo);
     void runActions(const SimObjectDef &def, const SimOid &instance, const SimValue &value, SimUndo *undo);
+    void queueLater(const SimOid &target, const SimValue &value, std::chrono::milliseconds after, SimUndo *undo);
+    // Drops the changes waiting for target (all, or those of earlier SETs).
+    void dropLater(const SimOid &target, SimUndo *undo, bool earlierOnly = false);
+    void addLater(const SimLaterKey &key, const SimLaterChange &change);
+    void removeLater(const SimLaterKey &key);
+
+    // Marks the state text of def's table (or of the scalars) for rebuilding.
+    void touch(const SimObjectDef *def) { m_stateText.erase(def ? def->table : nullptr); }
 
     std::map<SimOid, std::unique_ptr<SimObjectDef>> m_scalars;
     std::map<SimOid, std::unique_ptr<SimTable>> m_tables;
     std::map<SimOid, SimCell> m_cells;
+    // The state text per table (nullptr: the scalars), kept until a cell of
+    // it changes, so that a save after one SET rebuilds one part only.
+    mutable std::map<const SimTable *, std::string> m_stateText;
     std::chrono::steady_clock::time_point m_start;
-    struct LaterChange
-    {
-        std::chrono::steady_clock::time_point due;
-        SimOid oid;
-        SimValue value;
-    };
-    std::vector<LaterChange> m_later; // in the order they were queued
+    // Changes waiting for their time, and their keys per target (a few each:
+    // a newer SET replaces what an earlier one queued for the same target).
+    std::map<SimLaterKey, SimLaterChange> m_later;
+    std::map<SimOid, std::vector<SimLaterKey>> m_laterByTarget;
+    unsigned long long m_laterOrder = 0;
+    unsigned long long m_request = 0; // counts the applied SETs
 };
 
 // Value helpers shared with the agent glue and the option parser.

@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include "SimFiles.h"
+#include "platform/KvSecrets.h"
 #include "support/KvText.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ const OptionSpec kOptions[] = {
     {"engine-id", true},      {"live-links", false}, {"live-interval", true},  {"seed", true},
     {"bench-table", true},    {"delay", true},       {"loss", true},           {"bulk-max", true},
     {"bulk-error", false},    {"help", false},
+    {"user-file", true},
 };
 
 const OptionSpec *findOption(const std::string &name)
@@ -75,6 +77,34 @@ const OptionSpec *findOption(const std::string &name)
 }
 
 void applyConfigFile(SimOptions &options, const std::string &path);
+void addUser(SimOptions &options, const SimUser &user);
+
+// Users from a private file, one USER of --user per line, so that their
+// passwords stay out of the process list. Messages never quote a line.
+void applyUserFile(SimOptions &options, const std::string &path)
+{
+    std::string text;
+    std::string error;
+    const std::string what = "user file \"" + ShortText(path) + "\"";
+    if (!KvReadPrivateFile(path, what, 64 * 1024, text, error))
+        throw SimOptionError(error);
+    std::istringstream in(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::string entry = Trim(line);
+        if (entry.empty() || entry[0] == '#')
+            continue;
+        try {
+            addUser(options, simParseUser(entry));
+        } catch (const SimOptionError &problem) {
+            throw SimOptionError(what + ", line " + std::to_string(lineNumber) + ": " + problem.what());
+        }
+    }
+}
 
 // `baseDir` resolves relative paths given in a configuration file.
 void applyOption(SimOptions &options, const std::string &name, const std::string &value, const std::string &baseDir,
@@ -105,11 +135,11 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
         checkCommunity("--write-community", value);
         options.writeCommunity = value;
     } else if (name == "user") {
-        SimUser user = simParseUser(value);
-        auto same = [&](const SimUser &other) { return other.name == user.name; };
-        if (std::any_of(options.users.begin(), options.users.end(), same))
-            throw SimOptionError("--user " + ShortText(user.name) + " given twice");
-        options.users.push_back(user);
+        addUser(options, simParseUser(value));
+    } else if (name == "user-file") {
+        if (value.empty())
+            throw SimOptionError("--user-file needs a file name");
+        applyUserFile(options, resolve(value));
     } else if (name == "no-default-users") {
         options.defaultUsers = false;
     } else if (name == "config") {
@@ -156,6 +186,14 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
     } else if (name == "help") {
         options.help = true;
     }
+}
+
+void addUser(SimOptions &options, const SimUser &user)
+{
+    auto same = [&](const SimUser &other) { return other.name == user.name; };
+    if (std::any_of(options.users.begin(), options.users.end(), same))
+        throw SimOptionError("--user " + ShortText(user.name) + " given twice");
+    options.users.push_back(user);
 }
 
 void applyConfigFile(SimOptions &options, const std::string &path)
@@ -302,16 +340,22 @@ Options (each also accepted as --NAME=VALUE):
                          sim/data directory). A malformed line stops the start
                          with FILE:LINE: reason.
   --state FILE           load FILE at start when it exists and keep the writable
-                         state saved in it: about half a second after every
-                         SET and on exit, written atomically. This is the only
-                         file the simulator writes.
+                         state saved in it: a SET is answered only once its
+                         change is on disk (SETs arriving together share one
+                         write), changes the device makes by itself are saved
+                         too, and so is all at exit; written atomically. This
+                         is the only file the simulator writes.
   --read-community S     SNMPv1/v2c read community (default "tarnup").
   --write-community S    SNMPv1/v2c write community (default "kelvoss").
   --user USER            SNMPv3 user with read-write access; repeatable. USER is
                          NAME:AUTHPROTO:AUTHPASS:PRIVPROTO:PRIVPASS (authPriv),
                          NAME:AUTHPROTO:AUTHPASS (authNoPriv) or NAME (noAuthNoPriv).
                          AUTHPROTO is MD5 or SHA, PRIVPROTO DES or AES (AES-128);
-                         passwords have 8 to 64 characters.
+                         passwords have 8 to 64 characters. Other local users
+                         can read them in the process list: prefer --user-file.
+  --user-file FILE       SNMPv3 users from FILE, one USER as for --user per line
+                         ("#" starts a comment line); FILE must be yours and
+                         private (chmod 600), else it is refused; repeatable.
   --no-default-users     do not create the built-in test users below.
   --config FILE          read options from FILE: one "NAME VALUE" (or "NAME" for
                          a switch) per line, NAME being an option without "--";
@@ -341,6 +385,8 @@ Built-in SNMPv3 test users (simulator credentials only, not the module's):
   simauth  SHA "qsxsim-auth"                    (authNoPriv)
 
 Stop it with Ctrl+C or SIGTERM; it saves the state file (when given) first.
+It writes no core dump (it holds the users' keys) unless the environment
+variable QSX_CORE_DUMPS is 1.
 Data, state and configuration files are regular files of at most 64 MiB.
 Example:
   qsx-sim --port 1161 &

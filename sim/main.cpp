@@ -24,6 +24,7 @@
 #include "SimMib.h"
 #include "SimOptions.h"
 #include "SimPorts.h"
+#include "platform/KvSecrets.h"
 
 #ifndef QSX_SIM_DATA_DIR
 #define QSX_SIM_DATA_DIR "sim/data"
@@ -68,64 +69,67 @@ private:
     std::string m_path;
 };
 
-// Keeps the state file in step with the MIB: every committed SET is on disk
-// within kDelay, and a burst of SETs becomes one write.
-class StateSaver
+// Keeps the state file in step with the MIB: an answer to a SET leaves only
+// once its change is on disk. The main loop takes every request that has
+// arrived before it saves, so that one write acknowledges all of them (group
+// commit); the answers wait meanwhile (simHoldAnswers).
+class StateKeeper
 {
 public:
-    StateSaver(const SimMib &mib, std::string path)
+    StateKeeper(const SimMib &mib, std::string path)
         : m_mib(mib), m_path(std::move(path))
     {
     }
-    ~StateSaver()
-    {
-        cancel();
-    }
 
-    void changed()
+    void changed() { m_dirty = true; }
+    bool dirty() const { return m_dirty; }
+
+    // Saves what changed, then lets the answers kept back leave. When the
+    // save fails they are dropped, so no change is acknowledged that is not
+    // on disk; the client's retry comes back to a new attempt, made at most
+    // every kRetryDelay.
+    void flush()
     {
-        if (m_alarm)
+        if (!m_dirty) {
+            simReleaseAnswers(true);
             return;
-        m_alarm = snmp_alarm_register_hr(kDelay, 0, &StateSaver::due, this);
-        if (!m_alarm)
-            save();
+        }
+        const auto now = std::chrono::steady_clock::now();
+        bool ok = false;
+        if (!m_failing || now - m_lastAttempt >= kRetryDelay) {
+            m_lastAttempt = now;
+            ok = save();
+        }
+        simReleaseAnswers(ok);
     }
 
-    // Saves at once (at exit); false when the file cannot be written.
+    // Saves at once; false when the file cannot be written.
     bool save()
     {
-        cancel();
         std::string error;
         const bool ok = simSaveFile(m_path, m_mib.stateText(), error);
         // One message per run of failures, not one per SET.
         if (!ok && !m_failing)
             std::cerr << "qsx-sim: " << error << std::endl;
         m_failing = !ok;
+        if (ok)
+            m_dirty = false;
         return ok;
     }
 
 private:
-    static constexpr timeval kDelay{0, 500000};
-
-    static void due(unsigned int, void *data)
-    {
-        auto *self = static_cast<StateSaver *>(data);
-        self->m_alarm = 0; // a one-shot alarm is gone once it fires
-        self->save();
-    }
-
-    void cancel()
-    {
-        if (m_alarm)
-            snmp_alarm_unregister(m_alarm);
-        m_alarm = 0;
-    }
+    static constexpr std::chrono::milliseconds kRetryDelay{500};
 
     const SimMib &m_mib;
     std::string m_path;
-    unsigned int m_alarm = 0;
+    bool m_dirty = false;
     bool m_failing = false;
+    std::chrono::steady_clock::time_point m_lastAttempt;
 };
+
+// The requests one write may acknowledge at most: a flood still gets its
+// answers in steps.
+constexpr int kRequestsPerSave = 256;
 
 void remember(const std::string &line)
 {
@@ -138,9 +142,18 @@ void liveLinksTick(unsigned int, void *data)
     static_cast<SimPorts *>(data)->tick();
 }
 
+// What the device does by itself, saved like any other change.
+struct DeviceChanges
+{
+    SimMib *mib = nullptr;
+    StateKeeper *keeper = nullptr;
+};
+
 void runDeviceChanges(unsigned int, void *data)
 {
-    static_cast<SimMib *>(data)->runDueChanges();
+    const auto *changes = static_cast<DeviceChanges *>(data);
+    if (changes->mib->runDueChanges() && changes->keeper)
+        changes->keeper->changed();
 }
 
 void wakeUp(unsigned int, void *)
@@ -152,6 +165,8 @@ void wakeUp(unsigned int, void *)
 
 int main(int argc, char **argv)
 {
+    // The users' keys stay out of core dumps.
+    KvKeepSecretsOutOfCoreDumps();
     SimOptions options;
     try {
         options = simParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -222,10 +237,10 @@ int main(int argc, char **argv)
         return 1;
     }
     agent.setBulkLimits(options.bulkMax, options.bulkError);
-    std::unique_ptr<StateSaver> saver;
+    std::unique_ptr<StateKeeper> keeper;
     if (!options.statePath.empty()) {
-        saver = std::make_unique<StateSaver>(*mib, options.statePath);
-        agent.setCommitHook([&saver]() { saver->changed(); });
+        keeper = std::make_unique<StateKeeper>(*mib, options.statePath);
+        agent.setCommitHook([&keeper]() { keeper->changed(); });
     }
 
     if (!options.engineId.empty())
@@ -261,6 +276,8 @@ int main(int argc, char **argv)
         return 1;
     }
     simSlowLink(transport, options.delayMs, options.lossPercent, options.seed);
+    if (keeper)
+        simHoldAnswers(transport, [&keeper]() { return keeper->dirty(); });
     if (!netsnmp_register_agent_nsap(transport)) {
         std::cerr << "qsx-sim: cannot start the agent on " << address << "\n";
         snmp_shutdown("qsx-sim");
@@ -290,15 +307,28 @@ int main(int argc, char **argv)
     snmp_alarm_register_hr({0, 250000}, SA_REPEAT, wakeUp, nullptr);
     // What the device does by itself some time after a SET (a test mail sent,
     // a file transfer finished).
-    snmp_alarm_register_hr({0, 100000}, SA_REPEAT, runDeviceChanges, mib.get());
+    DeviceChanges deviceChanges{mib.get(), keeper.get()};
+    snmp_alarm_register_hr({0, 100000}, SA_REPEAT, runDeviceChanges, &deviceChanges);
 
     std::cout << "qsx-sim listening on udp:127.0.0.1:" << ntohs(bound.sin_port) << std::endl;
 
-    while (!g_stop)
+    while (!g_stop) {
         agent_check_and_process(1);
+        // Whatever else has arrived meanwhile shares the next write.
+        for (int more = 1; more < kRequestsPerSave && !g_stop && agent_check_and_process(0) > 0; ++more) {
+        }
+        if (keeper)
+            keeper->flush();
+    }
 
-    const int status = saver && !saver->save() ? 1 : 0;
-    saver.reset();
+    int status = 0;
+    if (keeper) {
+        const bool saved = keeper->save();
+        simReleaseAnswers(saved);
+        status = saved ? 0 : 1;
+    }
+    deviceChanges.keeper = nullptr;
+    keeper.reset();
     snmp_shutdown("qsx-sim");
     return status;
 }

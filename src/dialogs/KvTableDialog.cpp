@@ -32,14 +32,15 @@ QString trimmedLabel(const char *label)
     return QString::fromUtf8(label ? label : "").trimmed();
 }
 
-// Shows a secret's cell as asterisks, one per character it would show.
+// Shows a secret's cell as a mask of fixed width, so that not even its
+// length shows; an empty cell stays empty.
 class KvMaskedCellDelegate : public KvGridLineDelegate
 {
 public:
     using KvGridLineDelegate::KvGridLineDelegate;
     QString displayText(const QVariant &value, const QLocale &) const override
     {
-        return QString(value.toString().size(), QLatin1Char('*'));
+        return value.toString().isEmpty() ? QString() : QStringLiteral("********");
     }
 };
 

@@ -1,5 +1,6 @@
 // qsx-module: the device-management module of one Korvane QSX-5100-XT switch.
 #include "platform/KvPlatform.h"
+#include "platform/KvSecrets.h"
 #include "platform/gui/KvQtLauncher.h"
 #include "platform/gui/KvQtPlatform.h"
 #include "shell/MainUnit.h"
@@ -79,6 +80,8 @@ void ArrangeOpen(TMainForm &form, const QString &path)
 
 int main(int argc, char *argv[])
 {
+    // The SNMPv3 passwords and keys stay out of core dumps.
+    KvKeepSecretsOutOfCoreDumps();
     if (argc == 2 && std::string(argv[1]) == "--print-menu")
         return KvPrintMenu();   // no display, no agent
     // A menu path to open is checked before any window is shown.

@@ -135,6 +135,11 @@ bool QsxSim::isRunning() const
     return m_process && m_process->state() == QProcess::Running;
 }
 
+qint64 QsxSim::processId() const
+{
+    return isRunning() ? m_process->processId() : 0;
+}
+
 QString QsxSim::target() const
 {
     return QStringLiteral("udp:127.0.0.1:%1").arg(m_port);

@@ -42,6 +42,7 @@ public:
     // Sends SIGKILL and waits: the simulator gets no chance to clean up.
     void kill();
     bool isRunning() const;
+    qint64 processId() const; // 0 when not running
     quint16 port() const { return m_port; }
     QString target() const; // "udp:127.0.0.1:PORT", the agent argument of the tools
     QString lastError() const { return m_lastError; }

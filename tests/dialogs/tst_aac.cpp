@@ -291,7 +291,7 @@ void TestAac::serverAddEditDelete()
         QLineEdit *retry = dialog.Edit(Column::Retry);
         QCOMPARE(key->echoMode(), QLineEdit::Password);
 
-        // The list shows keys as asterisks.
+        // The list shows keys as a mask of fixed width: the length stays hidden.
         QAbstractItemModel *model = dialog.ListView()->model();
         int masked = 0;
         for (int column = 0; column < model->columnCount(); ++column) {
@@ -300,7 +300,8 @@ void TestAac::serverAddEditDelete()
                 continue;
             QCOMPARE(model->headerData(column, Qt::Horizontal).toString().trimmed(),
                      QStringLiteral("Authtication Key"));
-            QCOMPARE(delegate->displayText(QStringLiteral("Rd7-lab-key"), QLocale()), QStringLiteral("***********"));
+            QCOMPARE(delegate->displayText(QStringLiteral("Rd7-lab-key"), QLocale()), QStringLiteral("********"));
+            QCOMPARE(delegate->displayText(QStringLiteral("k"), QLocale()), QStringLiteral("********"));
             QVERIFY(!model->index(0, column).data().toString().isEmpty());
             ++masked;
         }
@@ -372,16 +373,20 @@ void TestAac::serverAddEditDelete()
         QCOMPARE(agent(ServerEntry + QStringLiteral("6") + second), QStringLiteral("2"));
         QVERIFY(!dialog.StatusPanel()->text().contains(QLatin1String("s3cret")));
 
-        // Edit: only the filled settings, never the row status.
+        // Edit: only the filled settings, never the row status. The key is
+        // not shown, not even its length, and stays as it is.
         QVERIFY(selectRow(dialog, QStringLiteral("10.1.1.3"), QStringLiteral("tacacs-plus")));
         QVERIFY(!dialog.Control(Column::Address)->isEnabled());
         QVERIFY(!retry->isEnabled());
+        QVERIFY(key->text().isEmpty());
+        QCOMPARE(key->placeholderText(), QStringLiteral("********"));
         fill(dialog, {{"TimeoutEdit", "9"}, {"PortEdit", ""}});
         dialog.EditRow();
         QVERIFY(idle(dialog));
         QVERIFY(m_boxes.calls().empty());
         QCOMPARE(agent(ServerEntry + QStringLiteral("5") + second), QStringLiteral("9"));
         QCOMPARE(agent(ServerEntry + QStringLiteral("3") + second), QStringLiteral("4949"));
+        QCOMPARE(agentText(ServerEntry + QStringLiteral("4") + second), QStringLiteral("s3cret-key"));
 
         // Delete, and Edit with destroy: the row status alone.
         QVERIFY(selectRow(dialog, QStringLiteral("10.1.1.2"), QStringLiteral("tacacs")));

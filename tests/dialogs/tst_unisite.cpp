@@ -115,7 +115,8 @@ void TestUnisite::memberAddRefuseDelete()
             if (model->headerData(column, Qt::Horizontal).toString() == QLatin1String("Member Password")) {
                 auto *delegate = qobject_cast<QStyledItemDelegate *>(dialog.ListView()->itemDelegateForColumn(column));
                 QVERIFY(delegate);
-                QCOMPARE(delegate->displayText(QStringLiteral("s3cret"), QLocale()), QStringLiteral("******"));
+                QCOMPARE(delegate->displayText(QStringLiteral("s3cret"), QLocale()), QStringLiteral("********"));
+                QCOMPARE(delegate->displayText(QString(), QLocale()), QString());
                 ++masked;
             }
         QCOMPARE(masked, 1);

@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -6,6 +7,14 @@
 #include <QTest>
 #include <QThread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "common/KvTestBer.h"
 #include "common/KvTestPaths.h"
 #include "common/QsxSim.h"
 
@@ -46,6 +55,28 @@ QString compactHex(QString text)
     return text.remove(noise).toUpper();
 }
 
+// Writes a private file (mode 600) with the given text.
+bool writePrivateFile(const QString &path, const QByteArray &text, QFileDevice::Permissions permissions
+                                                                   = QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.setPermissions(permissions)
+        && file.write(text) == text.size();
+}
+
+// The value of a "set OID VALUE" line in a state file, empty when absent.
+QString stateValue(const QString &path, const QString &oid)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString prefix = QStringLiteral("set %1 ").arg(oid);
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    return {};
+}
+
 QByteArray realGetRequest()
 {
     // SNMPv2c GET of sysDescr.0 with community "tarnup".
@@ -78,6 +109,8 @@ private slots:
     void deleteAllTrustedHosts();
     void entryStatusCreatesAndRemoves();
     void deviceActsAfterSet();
+    void actionsOfDataRules();
+    void floodOnObjectWithActionsStaysAnswerable();
     void garbageDatagrams();
 
     void malformedDataFile_data();
@@ -88,6 +121,10 @@ private slots:
     void helpListsEveryOption();
     void stateSurvivesRestart();
     void stateSurvivesKill();
+    void deviceChangesAreSaved();
+    void unsavedSetIsNotAcknowledged();
+    void usersFromPrivateFile();
+    void noCoreDumpsUnlessAsked();
     void byteOrderMarkAccepted();
     void communitiesAndUsersFromConfig();
     void liveLinksKeepPanelAndIfTableInStep();
@@ -422,6 +459,95 @@ void TestQsxSim::deviceActsAfterSet()
     QCOMPARE(getValue(QsxSim::v2c(), fileControl), QStringLiteral("2"));
 }
 
+// Two rules of the data files: an action on a string object runs on its
+// text, and a change queued for a row goes with the row when it is destroyed.
+void TestQsxSim::actionsOfDataRules()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("50-rules.sim")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("scalar 1.3.6.1.4.1.32473.97.4.0 integer rw 1\n"
+               "scalar 1.3.6.1.4.1.32473.97.3.0 displaystring rw action=0:set:1.3.6.1.4.1.32473.97.4.0=7 "
+               "action=\"go: now\":set:1.3.6.1.4.1.32473.97.4.0=8 \"\"\n"
+               "table  1.3.6.1.4.1.32473.97.5.1 index=integer status=3 creatable\n"
+               "column 1.3.6.1.4.1.32473.97.5.1.1 integer ro index=1\n"
+               "column 1.3.6.1.4.1.32473.97.5.1.2 integer rw enum=1,2,3 default=1 action=2:after:1000:self=3\n"
+               "column 1.3.6.1.4.1.32473.97.5.1.3 integer rc\n");
+    file.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({"--data", KvTestPaths::sourceDir() + QStringLiteral("/sim/data"), "--data", dir.path()}),
+             qPrintable(sim.lastError()));
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss"));
+    const QStringList read = QsxSim::v2c() + QStringList{"-Oqv"};
+    const QString text = QStringLiteral("1.3.6.1.4.1.32473.97.3.0");
+    const QString target = QStringLiteral("1.3.6.1.4.1.32473.97.4.0");
+    const std::pair<const char *, const char *> written[] = {{"hello", "1"}, {"0", "7"}, {"go", "7"}, {"go: now", "8"}};
+    for (const auto &[value, expected] : written) {
+        QCOMPARE(sim.run(QStringLiteral("snmpset"), write, {text, "s", value}).exitCode, 0);
+        QCOMPARE(sim.run(QStringLiteral("snmpget"), read, {target}).output.trimmed(), QLatin1String(expected));
+    }
+
+    auto cell = [](int column, int row) { return QStringLiteral("1.3.6.1.4.1.32473.97.5.1.%1.%2").arg(column).arg(row); };
+    auto set = [&](const QStringList &bindings) { return sim.run(QStringLiteral("snmpset"), write, bindings).exitCode; };
+    // Row 1's change is queued, the row destroyed and created again; row 2's
+    // change, queued later, shows when row 1's would have come.
+    QCOMPARE(set({cell(3, 1), "i", "4"}), 0);
+    QCOMPARE(set({cell(2, 1), "i", "2"}), 0);
+    QCOMPARE(set({cell(3, 1), "i", "6"}), 0);
+    QCOMPARE(set({cell(3, 1), "i", "4"}), 0);
+    QCOMPARE(set({cell(3, 2), "i", "4", cell(2, 2), "i", "2"}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.run(QStringLiteral("snmpget"), read, {cell(2, 2)}).output.trimmed(),
+                              QStringLiteral("3"), 20000);
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), read, {cell(2, 1)}).output.trimmed(), QStringLiteral("1"));
+    QCOMPARE(sim.stop(), 0);
+}
+
+// Thousands of SETs on an object whose actions queue changes for later: every
+// one is answered within a generous bound (a few seconds here; the changes
+// kept in queue order made it minutes), and SIGTERM still stops the simulator.
+void TestQsxSim::floodOnObjectWithActionsStaysAnswerable()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("50-flood.sim")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray command = "scalar 1.3.6.1.4.1.32473.97.1.0 integer rw";
+    // Half of the changes come within milliseconds, half in an hour.
+    for (int i = 1; i <= 64; ++i)
+        command += " action=1:after:" + QByteArray::number(i <= 32 ? i : 3600000) + ":1.3.6.1.4.1.32473.97.2.0="
+            + QByteArray::number(i);
+    file.write("scalar 1.3.6.1.4.1.32473.97.2.0 integer rw 0\n" + command + " 0\n");
+    file.close();
+    QsxSim sim;
+    QVERIFY2(sim.start({"--data", KvTestPaths::sourceDir() + QStringLiteral("/sim/data"), "--data", dir.path()}),
+             qPrintable(sim.lastError()));
+
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(sim.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QVERIFY(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+    constexpr int kSets = 10000;
+    int answered = 0;
+    const QDeadlineTimer deadline(60000);
+    for (int id = 1; id <= kSets && !deadline.hasExpired(); ++id) {
+        const QByteArray request = KvBerSetInteger(id, QStringLiteral("1.3.6.1.4.1.32473.97.1.0"), 1, "kelvoss");
+        if (::send(fd, request.constData(), size_t(request.size()), 0) != request.size())
+            break;
+        pollfd wait{fd, POLLIN, 0};
+        char answer[1500];
+        if (::poll(&wait, 1, int(qMax<qint64>(1, deadline.remainingTime()))) != 1
+            || ::recv(fd, answer, sizeof answer, 0) <= 0)
+            break;
+        ++answered;
+    }
+    ::close(fd);
+    QCOMPARE(answered, kSets);
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv"}, {sysName}).exitCode, 0);
+    QCOMPARE(sim.stop(), 0);
+}
+
 void TestQsxSim::garbageDatagrams()
 {
     QsxSim sim;
@@ -508,6 +634,12 @@ void TestQsxSim::malformedDataFile_data()
         << "scalar 1.3.6.1.2.1.1.7.0 integer rw enum=1,2 action=1:after:100:self=3 1\n" << 1 << "does not fit";
     QTest::newRow("action without delay") << "scalar 1.3.6.1.2.1.1.7.0 integer rw action=1:after:x:self=2 1\n" << 1
                                           << "bad action delay";
+    QString manyActions = QStringLiteral("scalar 1.3.6.1.2.1.1.7.0 integer rw");
+    for (int i = 0; i < 65; ++i)
+        manyActions += QStringLiteral(" action=1:after:%1:self=2").arg(i + 1);
+    QTest::newRow("65 actions on one object") << manyActions + " 1\n" << 1 << "more than 64 actions on one object";
+    QTest::newRow("string action, bad octets")
+        << "scalar 1.3.6.1.2.1.1.7.0 displaystring rw action=0xZZ:set:self=\"x\" \"\"\n" << 1 << "bad action";
     QTest::newRow("rw index column") << "table 1.3.6.1.4.1.32473.50.1.1 index=integer\n"
                                         "column 1.3.6.1.4.1.32473.50.1.1.1 integer rw index=1\n"
                                      << 2 << "written only as rc";
@@ -608,7 +740,7 @@ void TestQsxSim::helpListsEveryOption()
     for (const char *option : {"--port", "--data", "--state", "--read-community", "--write-community", "--user",
                                "--no-default-users", "--config", "--engine-id", "--live-links", "--live-interval",
                                "--seed", "--bench-table", "--delay", "--loss", "--bulk-max", "--bulk-error",
-                               "--help"})
+                               "--user-file", "--help"})
         QVERIFY2(result.output.contains(QLatin1String(option) + QLatin1Char(' ')), option);
     QVERIFY(result.output.contains(QStringLiteral("simpriv")));
 }
@@ -650,8 +782,8 @@ void TestQsxSim::stateSurvivesRestart()
 
 void TestQsxSim::stateSurvivesKill()
 {
-    // Every answered SET is on disk about a second later, even when the
-    // simulator is killed without a chance to save.
+    // Every answered SET is on disk by the time its answer arrives, even when
+    // the simulator is killed right after it without a chance to save.
     QTemporaryDir dir;
     const QString state = dir.filePath(QStringLiteral("switch.state"));
     // What a kill in the middle of an earlier save left behind.
@@ -671,7 +803,6 @@ void TestQsxSim::stateSurvivesKill()
                      {sysContact, "s", "after a kill", trusted(2, 13), "a", "10.13.0.1", trusted(3, 13), "i", "4"})
                  .exitCode,
              0);
-    QThread::msleep(1500);
     sim.kill();
 
     QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
@@ -681,6 +812,127 @@ void TestQsxSim::stateSurvivesKill()
     QCOMPARE(read.output.trimmed().split(QLatin1Char('\n')),
              (QStringList{"\"room 20\"", "\"after a kill\"", "10.13.0.1", "1"}));
     QCOMPARE(sim.stop(), 0);
+}
+
+// What the device does by itself after a SET is saved like a SET: the test
+// mail's command returns to noAction(2) on disk, not only in memory.
+void TestQsxSim::deviceChangesAreSaved()
+{
+    const QString send = QStringLiteral("1.3.6.1.4.1.32473.12.29.1.7.0");
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("switch.state"));
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v2c(QStringLiteral("kelvoss")), {send, "i", "1"}).exitCode, 0);
+    QCOMPARE(stateValue(state, send), QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(stateValue(state, send), QStringLiteral("2"), 20000);
+    sim.kill();
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqv"}, {send}).output.trimmed(),
+             QStringLiteral("2"));
+    QCOMPARE(sim.stop(), 0);
+}
+
+// A SET whose change cannot be saved gets no answer, so no client takes it for
+// done; once the state can be written again the retry is answered.
+void TestQsxSim::unsavedSetIsNotAcknowledged()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString state = folder + QStringLiteral("/switch.state");
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--state"), state}), qPrintable(sim.lastError()));
+    QVERIFY(QDir(folder).removeRecursively());
+    const QStringList write = QsxSim::v2c(QStringLiteral("kelvoss")) + QStringList{"-r", "0"};
+    const auto lost = sim.run(QStringLiteral("snmpset"), write, {sysContact, "s", "not on disk"});
+    QVERIFY(lost.exitCode != 0);
+    QVERIFY2(lost.errorOutput.contains(QStringLiteral("Timeout")), qPrintable(lost.errorOutput));
+    QVERIFY2(sim.simErrorOutput().contains(QStringLiteral("cannot create a temporary file beside")),
+             qPrintable(sim.simErrorOutput()));
+
+    QVERIFY(QDir().mkpath(folder));
+    QTRY_COMPARE_WITH_TIMEOUT(sim.run(QStringLiteral("snmpset"), write, {sysContact, "s", "on disk"}).exitCode, 0, 20000);
+    QCOMPARE(stateValue(state, sysContact), QStringLiteral("\"on disk\""));
+    QCOMPARE(sim.stop(), 0);
+}
+
+void TestQsxSim::usersFromPrivateFile()
+{
+    QTemporaryDir dir;
+    const QString users = dir.filePath(QStringLiteral("users"));
+    QVERIFY(writePrivateFile(users, "# lab users\r\n"
+                                    "alice:SHA:alice-auth:AES:alice-priv\r\n"
+                                    "\n"
+                                    "  carol:MD5:carol-auth\n"));
+    QsxSim sim;
+    QVERIFY2(sim.start({QStringLiteral("--user-file"), users}), qPrintable(sim.lastError()));
+    QCOMPARE(sim.run(QStringLiteral("snmpset"), QsxSim::v3("alice", "SHA", "alice-auth", "AES", "alice-priv"),
+                     {sysName, "s", "alice"})
+                 .exitCode,
+             0);
+    QCOMPARE(sim.run(QStringLiteral("snmpget"), QsxSim::v3("carol", "MD5", "carol-auth") + QStringList{"-Oqv"}, {sysName})
+                 .output.trimmed(),
+             QStringLiteral("\"alice\""));
+    QCOMPARE(sim.stop(), 0);
+
+    // Refused: open to others, missing, and a bad line (named, not quoted).
+    const QString open = dir.filePath(QStringLiteral("open"));
+    QVERIFY(writePrivateFile(open, "bob:SHA:bob-secret-1\n",
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    const QString bad = dir.filePath(QStringLiteral("bad"));
+    QVERIFY(writePrivateFile(bad, "bob:SHA:bob-secret-1\nbob:SHA:short-9\"x\n"));
+    const std::pair<QString, QString> refusals[] = {
+        {open, "is open to other users; make it private with chmod 600"},
+        {dir.filePath(QStringLiteral("missing")), "cannot open the user file"},
+        {bad, "line 2: passwords must be 8 to 64"},
+    };
+    for (const auto &[path, message] : refusals) {
+        const auto result = QsxSim::runSim({QStringLiteral("--user-file"), path});
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.errorOutput.contains(message), qPrintable(result.errorOutput));
+        QVERIFY2(!result.errorOutput.contains(QStringLiteral("secret")), qPrintable(result.errorOutput));
+    }
+}
+
+// The simulator holds its users' keys: no core dump unless QSX_CORE_DUMPS=1.
+void TestQsxSim::noCoreDumpsUnlessAsked()
+{
+    rlimit before{};
+    QVERIFY(::getrlimit(RLIMIT_CORE, &before) == 0);
+    rlimit wide = before;
+    wide.rlim_cur = before.rlim_max; // what the simulator would inherit from a shell that allows dumps
+    QVERIFY(::setrlimit(RLIMIT_CORE, &wide) == 0);
+    auto coreLimit = [](qint64 pid) {
+        QFile limits(QStringLiteral("/proc/%1/limits").arg(pid));
+        if (!limits.open(QIODevice::ReadOnly))
+            return QString();
+        for (const QString &line : QString::fromUtf8(limits.readAll()).split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Max core file size")))
+                return line.mid(26).simplified();
+        return QString();
+    };
+    QString off;
+    QString asked;
+    {
+        QsxSim sim;
+        if (sim.start())
+            off = coreLimit(sim.processId());
+        QCOMPARE(sim.stop(), 0);
+    }
+    qputenv("QSX_CORE_DUMPS", "1");
+    {
+        QsxSim sim;
+        if (sim.start())
+            asked = coreLimit(sim.processId());
+        QCOMPARE(sim.stop(), 0);
+    }
+    qunsetenv("QSX_CORE_DUMPS");
+    ::setrlimit(RLIMIT_CORE, &before);
+    QCOMPARE(off, QStringLiteral("0 0 bytes"));
+    QVERIFY2(asked.startsWith(wide.rlim_cur == RLIM_INFINITY ? QStringLiteral("unlimited ")
+                                                              : QString::number(wide.rlim_cur) + QLatin1Char(' ')),
+             qPrintable(asked));
 }
 
 void TestQsxSim::byteOrderMarkAccepted()
@@ -732,21 +984,21 @@ void TestQsxSim::liveLinksKeepPanelAndIfTableInStep()
 {
     QsxSim sim;
     QVERIFY2(sim.start({"--live-links", "--live-interval", "300", "--seed", "7"}), qPrintable(sim.lastError()));
-    auto snapshot = [&sim]() {
-        const auto led = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqvx"}, {ledStatus});
-        const auto oper = sim.run(QStringLiteral("snmpwalk"), QsxSim::v2c() + QStringList{"-Oqv"}, {ifOperStatus});
-        return std::pair{compactHex(led.output), oper.output.trimmed().split(QLatin1Char('\n'))};
+    // One GET of the LEDs and every port's ifOperStatus: the agent answers a
+    // request as a whole, never with a link change in the middle of it.
+    QStringList objects{ledStatus};
+    for (int port = 1; port <= 26; ++port)
+        objects << QStringLiteral("%1.%2").arg(ifOperStatus).arg(port);
+    auto snapshot = [&sim, &objects]() {
+        const auto read = sim.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-Oqvx"}, objects);
+        QStringList lines = read.output.trimmed().split(QLatin1Char('\n'));
+        const QStringList oper = lines.mid(qMax(0, lines.size() - 26));
+        lines.resize(qMax(0, lines.size() - 26)); // the LED octets, over one or more lines
+        return std::pair{compactHex(lines.join(QString())), oper};
     };
     const auto first = snapshot();
     std::pair<QString, QStringList> later = first;
     QTRY_VERIFY_WITH_TIMEOUT((later = snapshot()).first != first.first, 10000);
-    // Compare the LEDs with the interface table in a steady moment: between
-    // two link changes two snapshots in a row agree.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        later = snapshot();
-        if (later == snapshot())
-            break;
-    }
     QCOMPARE(later.first.size(), 116);
     QCOMPARE(later.second.size(), 26);
     for (int port = 1; port <= 26; ++port) {

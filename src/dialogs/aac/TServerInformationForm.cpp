@@ -103,6 +103,7 @@ void TServerInformationForm::ProtocolChanged()
 void TServerInformationForm::ClearEditor()
 {
     KvTableDialog::ClearEditor();
+    Edit(Column::Key)->setPlaceholderText(QString());
     ClearListsAndPorts();
     for (int column : {Column::Key, Column::Retry})
         setLook(Edit(column), true, windowColour());
@@ -115,8 +116,15 @@ void TServerInformationForm::SetDefaults()
 
 void TServerInformationForm::EditorStateChanged()
 {
-    if (RowSelected())
-        ProtocolChanged();
+    if (!RowSelected())
+        return;
+    // A selected server's key is not shown, not even its length: the edit
+    // stays empty with a mask of fixed width when there is a key, and Edit
+    // leaves an empty key as it is on the device.
+    QLineEdit *key = Edit(Column::Key);
+    key->setPlaceholderText(key->text().isEmpty() ? QString() : QStringLiteral("********"));
+    key->clear();
+    ProtocolChanged();
 }
 
 void TServerInformationForm::ExcludeEmptySettings(KvColumnExclusion &exclusion) const
