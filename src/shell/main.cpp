@@ -3,6 +3,8 @@
 #include "platform/gui/KvQtLauncher.h"
 #include "platform/gui/KvQtPlatform.h"
 #include "shell/MainUnit.h"
+#include "shell/ModuleUsage.h"
+#include "support/KvProgramFiles.h"
 #include "views/MainMenuBuilder.h"
 
 #include <QAction>
@@ -81,6 +83,10 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && std::string(argv[1]) == "--print-menu")
         return KvPrintMenu();   // no display, no agent
+    if (argc == 2 && std::string(argv[1]) == "--help")
+        return std::fputs(KvModuleUsage(), stdout) < 0;
+    if (argc == 2 && std::string(argv[1]) == "--version")
+        return std::printf("%s\n", KvVersionLine("qsx-module").c_str()) < 0;
     // A menu path to open is checked before any window is shown.
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) != "--open")
@@ -93,6 +99,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    QGuiApplication::setDesktopFileName(QStringLiteral("qsx-module"));   // its menu entry and icon
     SetApplicationTitle(kTitle);
     KvInstallQtPlatformServices();
     KvInstallQtLauncher();
