@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QImage>
 #include <QTimer>
@@ -99,7 +100,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
-    QGuiApplication::setDesktopFileName(QStringLiteral("qsx-module"));   // its menu entry and icon
+    // The desktop's menu entry and the installed icon (hicolor theme).
+    QGuiApplication::setDesktopFileName(QStringLiteral("qsx-module"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qsx-module")));
     SetApplicationTitle(kTitle);
     KvInstallQtPlatformServices();
     KvInstallQtLauncher();
