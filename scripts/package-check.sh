@@ -3,7 +3,8 @@
 # argument) and checks it as an administrator would find it:
 #   - lintian reports no error;
 #   - dpkg installs it into a scratch dpkg root and removes it without a trace;
-#   - the desktop entry validates, each program has its manual page;
+#   - the desktop entry validates, each program has its manual page, the
+#     change log names the package's version;
 #   - the programs run from the unpacked package with the source and build
 #     trees hidden (a private mount namespace): --version of each, qsx-sim
 #     --help, qsx-module --print-menu, and the installed qsx-sim, started
@@ -49,6 +50,8 @@ root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/qsx-module.desktop" || fail "the desktop entry is invalid"
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/qsx-module.svg" ] || fail "no icon in the hicolor theme"
+gzip -cd "$root/usr/share/doc/$package/changelog.gz" | head -n 1 | grep -qF "$package ($version)" \
+  || fail "packaging/changelog does not start with $package ($version)"
 for program in qsx-module qsx-sim qsxctl; do
   page="$root/usr/share/man/man1/$program.1.gz"
   [ -f "$page" ] || fail "no manual page $program.1.gz"
