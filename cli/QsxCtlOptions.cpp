@@ -529,6 +529,7 @@ Options (net-snmp's conventions; a value may follow the letter directly):
   -CrNUM           max-repetitions of the GETBULK walks (default 25)
   -CB              walk with GET-NEXT only, never GETBULK
   -h, --help       this text
+  --version        the program's version
 
 Environment:
   QSXCTL_AUTH_PASSWORD, QSXCTL_PRIV_PASSWORD

@@ -7,6 +7,7 @@
 #include "snmp/KvNetSnmp.h"
 #include "snmp/KvSNMPRequest.h"
 #include "support/KvException.h"
+#include "support/KvProgramFiles.h"
 
 #include <cstdio>
 #include <string>
@@ -80,6 +81,10 @@ int main(int argc, char **argv)
     // Passwords and the keys made from them stay out of core dumps.
     KvKeepSecretsOutOfCoreDumps();
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("%s\n", KvVersionLine("qsxctl").c_str());
+        return 0;
+    }
     if (int viewResult = 0; QsxCtlViewCommand(args, viewResult))
         return viewResult;
     QsxCtlOptions options;

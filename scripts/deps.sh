@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libsnmp-dev snmp snmpd
   clang libclang-rt-14-dev
   xvfb xauth
+  help2man desktop-file-utils dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+# Only what the session runs; scripts/test.sh builds the tests.
+cmake --build build -j "$(nproc)" --target qsx-module qsx-sim
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${CI:-}" ]; then
   echo "run: no display here; showing the module on a virtual display instead and saving a picture of it." >&2
   bash scripts/screenshot.sh "$(pwd)/build/main-window.png"

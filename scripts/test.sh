@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite:
 #   1. the normal build and every test registered with CTest;
-#   2. a second build with AddressSanitizer + UBSan that runs the fuzz targets.
+#   2. a second build with AddressSanitizer + UBSan that runs the fuzz targets;
+#   3. the Debian package of the first build, checked and run from its install
+#      (scripts/package-check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -23,4 +25,5 @@ if [ -n "$fuzz_targets" ]; then
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
 fi
+bash scripts/package-check.sh build || status=1
 exit $status

@@ -336,9 +336,9 @@ Options (each also accepted as --NAME=VALUE):
   --port N               UDP port on 127.0.0.1 (default 0: pick a free port).
                          The agent prints "qsx-sim listening on udp:127.0.0.1:PORT".
   --data PATH            data file, or directory whose *.sim files are loaded in
-                         name order; repeatable (default: the repository's
-                         sim/data directory). A malformed line stops the start
-                         with FILE:LINE: reason.
+                         name order; repeatable (default: sim-data beside the
+                         program, else the installed share/qsx5100xt/sim-data).
+                         A malformed line stops the start with FILE:LINE: reason.
   --state FILE           load FILE at start when it exists and keep the writable
                          state saved in it: a SET is answered only once its
                          change is on disk (SETs arriving together share one
@@ -378,6 +378,7 @@ Options (each also accepted as --NAME=VALUE):
                          bindings (max-repetitions times the bindings sent).
   --bulk-error           answer genErr to every GETBULK.
   --help                 show this text and exit.
+  --version              show the version and exit.
 
 Built-in SNMPv3 test users (simulator credentials only, not the module's):
   simpriv  SHA "qsxsim-auth" AES "qsxsim-priv"  (authPriv)

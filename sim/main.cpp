@@ -25,10 +25,7 @@
 #include "SimOptions.h"
 #include "SimPorts.h"
 #include "platform/KvSecrets.h"
-
-#ifndef QSX_SIM_DATA_DIR
-#define QSX_SIM_DATA_DIR "sim/data"
-#endif
+#include "support/KvProgramFiles.h"
 
 namespace {
 
@@ -165,6 +162,10 @@ void wakeUp(unsigned int, void *)
 
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--version") {
+        std::cout << KvVersionLine("qsx-sim") << "\n";
+        return 0;
+    }
     // The users' keys stay out of core dumps.
     KvKeepSecretsOutOfCoreDumps();
     SimOptions options;
@@ -181,8 +182,13 @@ int main(int argc, char **argv)
 
     auto mib = std::make_unique<SimMib>();
     try {
-        if (options.dataPaths.empty())
-            options.dataPaths.push_back(QSX_SIM_DATA_DIR);
+        if (options.dataPaths.empty()) {
+            const std::string data = KvFindProgramData(KvRunningProgramDirectory(), "sim-data");
+            if (data.empty())
+                throw SimDataError("no data files beside the program or in its installed data directory;"
+                                   " give them with --data");
+            options.dataPaths.push_back(data);
+        }
         for (const auto &path : options.dataPaths)
             mib->loadPath(path);
         if (options.benchRows)

@@ -7,10 +7,12 @@
 #include "platform/KvProgramLauncher.h"
 #include "dialogs/KvDialogTable.h"
 #include "platform/gui/KvQtPlatform.h"
+#include "shell/ModuleUsage.h"
 #include "snmp/KvSNMPCatalogue.h"
 #include "snmp/KvSNMPRequest.h"
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
+#include "support/KvProgramFiles.h"
 #include "support/KvText.h"
 #include "views/MainMenuBuilder.h"
 
@@ -155,7 +157,7 @@ void TMainForm::Construct(const QStringList &arguments)
     LoadMessageCatalogues(m_paths.messageBaseDirectory);
 
     if (arguments.isEmpty()) {
-        KvMessageBox("No parameter input", this);
+        KvMessageBox(KvNoParameterText(), this);
         m_terminate = true;
     } else {
         std::vector<std::string> list;
@@ -350,8 +352,8 @@ void TMainForm::Help1Click()
 {
     const QDir directory(m_programDirectory);
     QString path = directory.filePath(QString::fromLatin1(HelpFileName));
-    if (!QFileInfo::exists(path))
-        path = directory.filePath(QString::fromLatin1(HtmlHelpFileName));
+    if (!QFileInfo::exists(path))   // our own page, beside the program or installed with it
+        path = QString::fromStdString(KvFindProgramData(m_programDirectory.toStdString(), HtmlHelpFileName));
     if (!QFileInfo::exists(path)) {
         KvMessageBox("The help file \"" + std::string(HelpFileName) + "\" was not found in "
                          + QDir::toNativeSeparators(m_programDirectory).toStdString() + ".",

@@ -4,10 +4,13 @@
 #include "platform/gui/KvQtLauncher.h"
 #include "platform/gui/KvQtPlatform.h"
 #include "shell/MainUnit.h"
+#include "shell/ModuleUsage.h"
+#include "support/KvProgramFiles.h"
 #include "views/MainMenuBuilder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QImage>
 #include <QTimer>
@@ -84,6 +87,10 @@ int main(int argc, char *argv[])
     KvKeepSecretsOutOfCoreDumps();
     if (argc == 2 && std::string(argv[1]) == "--print-menu")
         return KvPrintMenu();   // no display, no agent
+    if (argc == 2 && std::string(argv[1]) == "--help")
+        return std::fputs(KvModuleUsage(), stdout) < 0;
+    if (argc == 2 && std::string(argv[1]) == "--version")
+        return std::printf("%s\n", KvVersionLine("qsx-module").c_str()) < 0;
     // A menu path to open is checked before any window is shown.
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) != "--open")
@@ -96,6 +103,9 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kTitle));
+    // The desktop's menu entry and the installed icon (hicolor theme).
+    QGuiApplication::setDesktopFileName(QStringLiteral("qsx-module"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("qsx-module")));
     SetApplicationTitle(kTitle);
     KvInstallQtPlatformServices();
     KvInstallQtLauncher();

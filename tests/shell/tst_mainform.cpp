@@ -295,23 +295,31 @@ void TestMainForm::help_data()
 {
     QTest::addColumn<bool>("hlp");
     QTest::addColumn<bool>("html");
-    QTest::addColumn<QString>("opened");
-    QTest::newRow("help file") << true << true << QString::fromLatin1(TMainForm::HelpFileName);
-    QTest::newRow("our page") << false << true << QString::fromLatin1(TMainForm::HtmlHelpFileName);
-    QTest::newRow("none") << false << false << QString();
+    QTest::addColumn<bool>("installed");   // our page in the installed data directory
+    QTest::addColumn<QString>("opened");   // relative to the program's directory
+    const QString page = QString::fromLatin1(TMainForm::HtmlHelpFileName);
+    QTest::newRow("help file") << true << true << true << QString::fromLatin1(TMainForm::HelpFileName);
+    QTest::newRow("our page") << false << true << true << page;
+    QTest::newRow("our installed page") << false << false << true << "../share/qsx5100xt/" + page;
+    QTest::newRow("none") << false << false << false << QString();
 }
 
 void TestMainForm::help()
 {
     QFETCH(bool, hlp);
     QFETCH(bool, html);
+    QFETCH(bool, installed);
     QFETCH(QString, opened);
-    const QString dir = m_fixture->path() + QStringLiteral("/prog");
+    const QString dir = m_fixture->path() + QStringLiteral("/bin");
+    const QString data = m_fixture->path() + QStringLiteral("/share/qsx5100xt");
     QDir().mkpath(dir);
+    QDir().mkpath(data);
     if (hlp)
         QFile(dir + "/" + TMainForm::HelpFileName).open(QIODevice::WriteOnly);
     if (html)
         QFile(dir + "/" + TMainForm::HtmlHelpFileName).open(QIODevice::WriteOnly);
+    if (installed)
+        QFile(data + "/" + TMainForm::HtmlHelpFileName).open(QIODevice::WriteOnly);
     m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), m_sim.port());
     TMainForm form(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
     form.SetProgramDirectory(dir);
@@ -323,7 +331,7 @@ void TestMainForm::help()
         QVERIFY(m_boxes.calls()[0].text.find("was not found") != std::string::npos);
     } else {
         QCOMPARE(m_launcher.opened().size(), size_t(1));
-        QCOMPARE(QString::fromStdString(m_launcher.opened()[0]), dir + "/" + opened);
+        QCOMPARE(QString::fromStdString(m_launcher.opened()[0]), QDir::cleanPath(dir + "/" + opened));
         QVERIFY(m_boxes.calls().empty());
     }
 }
@@ -348,7 +356,10 @@ void TestMainForm::noArguments()
     TMainForm form({});
     QVERIFY(form.TerminationRequested());
     QVERIFY(!m_boxes.calls().empty());
-    QCOMPARE(m_boxes.calls()[0].text, std::string("No parameter input"));
+    // The reason first, then how to start the module (it may come from the desktop's menu).
+    const std::string text = m_boxes.calls()[0].text;
+    QCOMPARE(text.substr(0, text.find('\n')), std::string("No parameter input"));
+    QVERIFY2(text.find("qsx-module /I") != std::string::npos, text.c_str());
     QCOMPARE(m_boxes.calls()[0].buttons, KvMsgButtons::Ok);
     QCOMPARE(CurrentDevice.device.address, std::string("127.0.0.1"));
 }
