@@ -24,6 +24,7 @@
 #include "SimMib.h"
 #include "SimOptions.h"
 #include "SimPorts.h"
+#include "SimTraffic.h"
 
 #ifndef QSX_SIM_DATA_DIR
 #define QSX_SIM_DATA_DIR "sim/data"
@@ -136,6 +137,11 @@ void remember(const std::string &line)
 void liveLinksTick(unsigned int, void *data)
 {
     static_cast<SimPorts *>(data)->tick();
+}
+
+void trafficTick(unsigned int, void *data)
+{
+    static_cast<SimTraffic *>(data)->tick();
 }
 
 void runDeviceChanges(unsigned int, void *data)
@@ -287,6 +293,9 @@ int main(int argc, char **argv)
         snmp_alarm_register_hr({static_cast<long>(interval / 1000), static_cast<long>(interval % 1000) * 1000},
                                SA_REPEAT, liveLinksTick, ports.get());
     }
+    // Counters grow with the up ports' traffic, once a second.
+    SimTraffic traffic(*mib);
+    snmp_alarm_register_hr({1, 0}, SA_REPEAT, trafficTick, &traffic);
     snmp_alarm_register_hr({0, 250000}, SA_REPEAT, wakeUp, nullptr);
     // What the device does by itself some time after a SET (a test mail sent,
     // a file transfer finished).
