@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kPorts = 26;
+// The counters move in small steps, as a real port's do, so that a poll at
+// any moment sees the traffic up to then.
+constexpr unsigned kTicksPerSecond = 10;
 constexpr double kPi = 3.14159265358979323846;
 
 SimOid oidOf(std::initializer_list<uint32_t> prefix, std::initializer_list<uint32_t> tail = {})
@@ -74,7 +77,7 @@ void SimTraffic::add(const SimOid &oid, uint64_t by)
 // port 2 runs steadily at about 2 MB/s (its ifInOctets starts near the wrap).
 SimTraffic::PortSecond SimTraffic::portSecond(int port) const
 {
-    const double t = double(m_seconds);
+    const double t = double(m_ticks) / kTicksPerSecond;
     double in = 0;
     if (port == 1)
         in = 1500000.0 * (1.0 + 0.4 * std::sin(2 * kPi * t / 60.0));
@@ -82,15 +85,18 @@ SimTraffic::PortSecond SimTraffic::portSecond(int port) const
         in = 2000000.0 + 50000.0 * std::sin(t);
     else
         in = (250000.0 + 120000.0 * (port % 7)) * (1.0 + 0.3 * std::sin(2 * kPi * t / (40.0 + port) + port));
+    // One tick's share of the second.
+    in /= kTicksPerSecond;
     PortSecond s;
     s.inOctets = uint64_t(in);
     s.outOctets = uint64_t(in * (0.7 + 0.02 * (port % 5)));
-    s.inPkts = s.inOctets / 760 + 1;
-    s.outPkts = s.outOctets / 810 + 1;
-    s.inMulticast = s.inPkts / 60;
-    s.inBroadcast = s.inPkts / 90;
-    s.outMulticast = s.outPkts / 80;
-    s.outBroadcast = s.outPkts / 120;
+    s.inPkts = s.inOctets / 760;
+    s.outPkts = s.outOctets / 810;
+    // Rounded, so that a slow port's tick still counts its share.
+    s.inMulticast = (s.inPkts + 30) / 60;
+    s.inBroadcast = (s.inPkts + 45) / 90;
+    s.outMulticast = (s.outPkts + 40) / 80;
+    s.outBroadcast = (s.outPkts + 60) / 120;
     return s;
 }
 
@@ -136,7 +142,7 @@ void SimTraffic::countPort(int port, const PortSecond &s)
     add(column(kTpPortEntry, 4, p), s.outPkts);
 
     // Port 3 has a bad cable: a CRC error now and then.
-    if (port == 3 && m_seconds % 7 == 0) {
+    if (port == 3 && m_ticks % (7 * kTicksPerSecond) == 0) {
         add(column(kIfEntry, 14, p), 1);
         add(column(kDot3Entry, 3, p), 1);
         add(column(kEtherStatsEntry, 8, p), 1);
@@ -163,7 +169,7 @@ void SimTraffic::history(int port, const PortSecond &s)
         bucket.pkts += s.inPkts;
         bucket.broadcast += s.inBroadcast;
         bucket.multicast += s.inMulticast;
-        if (m_seconds % (unsigned long)interval->value.integer != 0)
+        if (m_ticks % (kTicksPerSecond * (unsigned long)interval->value.integer) != 0)
             continue;
         int &sample = m_nextSample[control];
         if (sample == 0)
@@ -263,7 +269,7 @@ void SimTraffic::copyAgentStatistics()
 
 void SimTraffic::tick()
 {
-    ++m_seconds;
+    ++m_ticks;
     uint64_t ipPackets = 0;
     for (int port = 1; port <= kPorts; ++port) {
         const SimCell *oper = m_mib.find(column(kIfEntry, 8, uint32_t(port)));
@@ -273,6 +279,9 @@ void SimTraffic::tick()
         countPort(port, s);
         ipPackets += s.inBroadcast / 4;
     }
+    if (m_ticks % kTicksPerSecond != 0)
+        return;
+    ++m_seconds;
     // The switch's own IP stack sees a little of it.
     const SimOid ip{1, 3, 6, 1, 2, 1, 4};
     const uint64_t received = 20 + ipPackets % 13;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-// The switch's traffic, one second at a time: every up port's interface
+// The switch's traffic, a tenth of a second at a time: every up port's interface
 // counters (ifTable and ifXTable), RMON statistics, bridge port and
 // EtherLike counters grow with its traffic; the ip, icmp and udp groups tick;
 // the snmp group shows the agent library's own counts. RMON history buckets
@@ -17,7 +17,8 @@ class SimTraffic
 public:
     explicit SimTraffic(SimMib &mib);
 
-    // One second of traffic.
+    // A tenth of a second of traffic (kTicksPerSecond in SimTraffic.cpp);
+    // what happens once a second runs with every tenth.
     void tick();
 
 private:
@@ -43,6 +44,7 @@ private:
     void copyAgentStatistics();
 
     SimMib &m_mib;
+    unsigned long m_ticks = 0;
     unsigned long m_seconds = 0;
     std::map<int, Bucket> m_buckets;           // by history control index
     std::map<int, int> m_nextSample;           // by history control index

@@ -293,9 +293,9 @@ int main(int argc, char **argv)
         snmp_alarm_register_hr({static_cast<long>(interval / 1000), static_cast<long>(interval % 1000) * 1000},
                                SA_REPEAT, liveLinksTick, ports.get());
     }
-    // Counters grow with the up ports' traffic, once a second.
+    // Counters grow with the up ports' traffic, ten times a second.
     SimTraffic traffic(*mib);
-    snmp_alarm_register_hr({1, 0}, SA_REPEAT, trafficTick, &traffic);
+    snmp_alarm_register_hr({0, 100000}, SA_REPEAT, trafficTick, &traffic);
     snmp_alarm_register_hr({0, 250000}, SA_REPEAT, wakeUp, nullptr);
     // What the device does by itself some time after a SET (a test mail sent,
     // a file transfer finished).

@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -56,6 +55,7 @@ TViewerForm::TViewerForm(const KvViewerTable &table, const QString &address, QWi
     : QMainWindow(parent)
     , m_title(QString::fromLatin1(table.title))
     , m_address(address)
+    , m_opened(QDateTime::currentMSecsSinceEpoch())
 {
     setObjectName(QStringLiteral("TViewerForm"));
     setWindowTitle(m_title + QStringLiteral(": ") + m_address);
@@ -175,11 +175,10 @@ void TViewerForm::BuildPage(int index, const KvViewerPart &part)
     page.chart = new QChart;
     page.chart->legend()->setAlignment(Qt::AlignRight);
     page.chart->setMargins(QMargins(4, 4, 4, 4));
-    page.timeAxis = new QDateTimeAxis;
-    page.timeAxis->setFormat(QStringLiteral("hh:mm:ss"));
-    page.timeAxis->setTitleText(QStringLiteral("Time"));
-    page.timeAxis->setTickCount(6);
-    page.timeAxis->setLabelsVisible(true);
+    page.timeAxis = new QValueAxis;
+    page.timeAxis->setLabelFormat(QStringLiteral("%d"));
+    page.timeAxis->setTitleText(QStringLiteral("seconds since the window opened"));
+    page.timeAxis->setTickCount(7);
     page.rateAxis = new QValueAxis;
     page.rateAxis->setLabelFormat(QStringLiteral("%.0f"));
     page.rateAxis->setTitleText(QStringLiteral("per second"));
@@ -385,7 +384,7 @@ void TViewerForm::UpdatePlot(int index)
                     if (size_t(column) >= rates.size() || !rates[size_t(column)])
                         continue;
                     const double value = *rates[size_t(column)];
-                    points << QPointF(double(time), value);
+                    points << QPointF(double(time - m_opened) / 1000.0, value);
                     first = std::min(first, time);
                     last = std::max(last, time);
                     top = std::max(top, value);
@@ -401,14 +400,14 @@ void TViewerForm::UpdatePlot(int index)
         series[qsizetype(k)]->setName(name);
         series[qsizetype(k)]->replace(points);
     }
-    if (first > last) {
+    // The first minute from the opening on; later the points kept.
+    if (first > last)
         last = QDateTime::currentMSecsSinceEpoch();
-        first = last - 60000;
-    } else if (first == last) {
-        first -= 30000;
-        last += 30000;
+    if (first > last || last - m_opened <= 60000) {
+        first = m_opened;
+        last = std::max(last, m_opened + 60000);
     }
-    page.timeAxis->setRange(QDateTime::fromMSecsSinceEpoch(first), QDateTime::fromMSecsSinceEpoch(last));
+    page.timeAxis->setRange(double(first - m_opened) / 1000.0, double(last - m_opened) / 1000.0);
     page.rateAxis->setRange(0, top > 0 ? top * 1.1 : 1);
     page.rateAxis->applyNiceNumbers();
     page.chart->setTitle(rows.empty() ? QStringLiteral("Select rows to plot their rates") : QString());

@@ -15,7 +15,6 @@ class QCheckBox;
 class QChart;
 class QChartView;
 class QComboBox;
-class QDateTimeAxis;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -80,7 +79,7 @@ private:
         QComboBox *plotColumn = nullptr;
         QChartView *chartView = nullptr;
         QChart *chart = nullptr;
-        QDateTimeAxis *timeAxis = nullptr;
+        QValueAxis *timeAxis = nullptr;
         QValueAxis *rateAxis = nullptr;
         std::map<std::string, int> rowOfKey;              // model row of a key
         std::vector<std::string> keyOfRow;
@@ -106,6 +105,7 @@ private:
     std::vector<Page> m_pages;
     QString m_title;
     QString m_address;
+    qint64 m_opened = 0;   // ms since the epoch; the plot's time counts from here
     QTabWidget *m_tabs = nullptr;
     QPushButton *Button_Refresh = nullptr;
     QSpinBox *SpinBox_Interval = nullptr;
