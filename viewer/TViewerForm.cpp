@@ -158,6 +158,11 @@ void TViewerForm::BuildPage(int index, const KvViewerPart &part)
         proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     }
     SetUpColumns(page);
+    // The count of rows read goes up with each batch the list shows.
+    connect(page.model, &KvSNMPListModel::RowsFlushed, this, [this, index] {
+        if (index == CurrentPage())
+            ShowStatus();
+    });
 
     page.plotPanel = new QWidget(splitter);
     auto *plotLayout = new QVBoxLayout(page.plotPanel);
@@ -298,8 +303,6 @@ void TViewerForm::TakeLines(int index, const std::vector<KvViewerLine> &lines)
                 points.pop_front();
         }
     }
-    if (index == CurrentPage())
-        ShowStatus();
 }
 
 void TViewerForm::ReadEnded(int index, const QString &error, int count)
@@ -439,8 +442,10 @@ void TViewerForm::ShowStatus()
             text += QStringLiteral(" - refresh every %1 s").arg(SpinBox_Interval->value());
     }
     StatusText_->setText(text);
-    StatusText_->setStyleSheet(page.lastError.isEmpty() || page.reader->Busy() ? QString()
-                                                                                 : QStringLiteral("color: #b00000;"));
+    const QString style = page.lastError.isEmpty() || page.reader->Busy() ? QString()
+                                                                          : QStringLiteral("color: #b00000;");
+    if (StatusText_->styleSheet() != style)
+        StatusText_->setStyleSheet(style);
 }
 
 void TViewerForm::ApplyFilter(const QString &text)
