@@ -283,7 +283,6 @@ void SimTraffic::tick()
         return;
     ++m_seconds;
     // The switch's own IP stack sees a little of it.
-    const SimOid ip{1, 3, 6, 1, 2, 1, 4};
     const uint64_t received = 20 + ipPackets % 13;
     add(oidOf({1, 3, 6, 1, 2, 1, 4, 3, 0}), received);
     add(oidOf({1, 3, 6, 1, 2, 1, 4, 9, 0}), received);
@@ -296,7 +295,6 @@ void SimTraffic::tick()
     }
     if (m_seconds % 11 == 0)
         add(oidOf({1, 3, 6, 1, 2, 1, 7, 2, 0}), 1);   // udpNoPorts
-    (void)ip;
     sampleAlarm();
     copyAgentStatistics();
 }

@@ -305,7 +305,7 @@ void TViewerForm::TakeLines(int index, const std::vector<KvViewerLine> &lines)
     }
 }
 
-void TViewerForm::ReadEnded(int index, const QString &error, int count)
+void TViewerForm::ReadEnded(int index, const QString &error, int)
 {
     Page &page = m_pages[size_t(index)];
     ++page.finished;
@@ -330,7 +330,6 @@ void TViewerForm::ReadEnded(int index, const QString &error, int count)
     }
     if (page.finished == 1)
         page.model->SizeColumns();
-    (void)count;
     UpdatePlot(index);
     if (index == CurrentPage())
         ShowStatus();

@@ -94,7 +94,7 @@ private:
     void BuildPage(int index, const KvViewerPart &part);
     void SetUpColumns(Page &page);
     void TakeLines(int index, const std::vector<KvViewerLine> &lines);
-    void ReadEnded(int index, const QString &error, int count);
+    void ReadEnded(int index, const QString &error, int lines);
     void UpdatePlot(int index);
     void FillPlotColumns(Page &page);
     void ShowStatus();
