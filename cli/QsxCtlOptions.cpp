@@ -497,6 +497,13 @@ The module's generic views, by their menu path ("MENU > ... > ENTRY"):
                              window does when only they are checked, with the
                              view's own checks
 
+The table viewer's tables (qsx-viewer), by name ("MIB_IFTable"):
+  tables                     list the names and titles (no AGENT needed)
+  table NAME [--csv]         read the table and print what the viewer lists
+                             (without its rates): a header, then one line per
+                             row as it arrives; an entry of several tables
+                             prints each under a line "[caption]"
+
 Syntax codes: a number or its name, for example 2 integer, 4 octetstr (hex
 text), 6 objectid, 64 ipaddress, 65 counter, 66 guage, 67 timeticks,
 70 counter64, 73 macaddress, 74 datetime, 76 displaystr, 77 ipv6address.

@@ -1,6 +1,7 @@
 // qsxctl: command-line access to the request engine.
 
 #include "QsxCtlOptions.h"
+#include "QsxctlTables.h"
 #include "QsxctlViews.h"
 #include "platform/KvSecrets.h"
 
@@ -87,6 +88,8 @@ int main(int argc, char **argv)
     }
     if (int viewResult = 0; QsxCtlViewCommand(args, viewResult))
         return viewResult;
+    if (int tableResult = 0; QsxCtlTableCommand(args, tableResult))
+        return tableResult;
     QsxCtlOptions options;
     std::string error;
     if (!ParseQsxCtlArguments(args, options, error)) {

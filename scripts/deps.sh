@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libsnmp-dev snmp snmpd
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsnmp-dev snmp snmpd
   clang libclang-rt-14-dev
   xvfb xauth
   help2man desktop-file-utils dpkg-dev file lintian

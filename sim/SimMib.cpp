@@ -1220,6 +1220,15 @@ bool SimMib::setValue(const SimOid &oid, const SimValue &value)
     return true;
 }
 
+bool SimMib::removeRow(const SimOid &entry, const SimOid &index)
+{
+    SimTable *table = tableByEntry(entry);
+    if (!table || !table->rows.count(index))
+        return false;
+    destroyRow(*table, index, nullptr);
+    return true;
+}
+
 std::vector<SimOid> SimMib::registrationRoots() const
 {
     std::vector<SimOid> roots;

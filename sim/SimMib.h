@@ -207,6 +207,9 @@ public:
 
     // Direct access for the port model and tests of the data.
     bool setValue(const SimOid &oid, const SimValue &value);
+    // Removes a row of a table as the device does by itself (an aged
+    // history bucket); false when there is no such row.
+    bool removeRow(const SimOid &entry, const SimOid &index);
     void restartClock();
     unsigned long long uptimeTicks() const;
     // Makes the changes that actions queued for later and whose time has come,

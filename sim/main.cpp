@@ -24,6 +24,7 @@
 #include "SimMib.h"
 #include "SimOptions.h"
 #include "SimPorts.h"
+#include "SimTraffic.h"
 #include "platform/KvSecrets.h"
 #include "support/KvProgramFiles.h"
 
@@ -145,6 +146,11 @@ struct DeviceChanges
     SimMib *mib = nullptr;
     StateKeeper *keeper = nullptr;
 };
+
+void trafficTick(unsigned int, void *data)
+{
+    static_cast<SimTraffic *>(data)->tick();
+}
 
 void runDeviceChanges(unsigned int, void *data)
 {
@@ -310,6 +316,9 @@ int main(int argc, char **argv)
         snmp_alarm_register_hr({static_cast<long>(interval / 1000), static_cast<long>(interval % 1000) * 1000},
                                SA_REPEAT, liveLinksTick, ports.get());
     }
+    // Counters grow with the up ports' traffic, ten times a second.
+    SimTraffic traffic(*mib);
+    snmp_alarm_register_hr({0, 100000}, SA_REPEAT, trafficTick, &traffic);
     snmp_alarm_register_hr({0, 250000}, SA_REPEAT, wakeUp, nullptr);
     // What the device does by itself some time after a SET (a test mail sent,
     // a file transfer finished).

@@ -150,6 +150,44 @@ void KvSNMPListModel::Clear()
     endRemoveRows();
 }
 
+void KvSNMPListModel::SetCaptions(const QStringList &captions)
+{
+    for (int c = 0; c < captions.size() && c < m_captions.size(); ++c)
+        m_captions[c] = captions[c];
+    if (!m_captions.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_captions.size()) - 1);
+}
+
+void KvSNMPListModel::AddCells(std::vector<std::string> cells)
+{
+    if (m_columns.empty())
+        return;
+    cells.resize(m_columns.size());
+    m_pending.insert(m_pending.end(), std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
+    if (!m_batchTimer.isActive())
+        m_batchTimer.start();
+}
+
+void KvSNMPListModel::SetRowCells(int row, std::vector<std::string> cells)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    cells.resize(m_columns.size());
+    int first = -1;
+    int last = -1;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        std::string &cell = m_cells[size_t(row) * m_columns.size() + c];
+        if (cell == cells[c])
+            continue;
+        cell = std::move(cells[c]);
+        if (first < 0)
+            first = int(c);
+        last = int(c);
+    }
+    if (first >= 0)
+        emit dataChanged(index(row, first), index(row, last), {Qt::DisplayRole});
+}
+
 const std::string &KvSNMPListModel::Cell(int row, int column) const
 {
     return m_cells[size_t(row) * m_columns.size() + size_t(column)];

@@ -50,6 +50,16 @@ public:
     void Flush();
     // Removes every row, pending ones too.
     void Clear();
+
+    // Rows whose cells the caller makes (the table viewer: rates beside the
+    // values). Columns with variable -1 take their captions from here.
+    void SetCaptions(const QStringList &captions);
+    // A ready row of Columns().size() cells, shown with the next batch.
+    void AddCells(std::vector<std::string> cells);
+    // Replaces a shown row's cells; the view repaints only what changed.
+    void SetRowCells(int row, std::vector<std::string> cells);
+    // The proxy the view sorts and filters through (null before AttachTo).
+    QSortFilterProxyModel *Proxy() const { return m_proxy; }
     int PendingRows() const;
     const std::string &Cell(int row, int column) const;
     // Copies a row's cells back into the value texts of their variables.

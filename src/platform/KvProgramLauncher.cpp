@@ -1,6 +1,7 @@
 #include "platform/KvProgramLauncher.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace {
@@ -20,6 +21,31 @@ bool KvProcessLauncher::StartDetached(const std::string &program, const std::vec
     return QProcess::startDetached(QString::fromStdString(program), list);
 }
 
+bool KvProgramLauncher::StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                                      const KvEnvironment &environment)
+{
+    (void)environment;
+    return StartDetached(program, arguments);
+}
+
+bool KvProcessLauncher::StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                                      const KvEnvironment &environment)
+{
+    if (program.empty())
+        return false;
+    QStringList list;
+    for (const std::string &argument : arguments)
+        list << QString::fromStdString(argument);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : environment)
+        variables.insert(QString::fromStdString(name), QString::fromStdString(value));
+    QProcess process;
+    process.setProgram(QString::fromStdString(program));
+    process.setArguments(list);
+    process.setProcessEnvironment(variables);
+    return process.startDetached();
+}
+
 bool KvProcessLauncher::OpenDocument(const std::string &path)
 {
 #if defined(Q_OS_MACOS)
@@ -34,7 +60,14 @@ bool KvProcessLauncher::OpenDocument(const std::string &path)
 
 bool KvRecordingLauncher::StartDetached(const std::string &program, const std::vector<std::string> &arguments)
 {
-    m_started.push_back({program, arguments});
+    m_started.push_back({program, arguments, {}});
+    return result;
+}
+
+bool KvRecordingLauncher::StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                                        const KvEnvironment &environment)
+{
+    m_started.push_back({program, arguments, environment});
     return result;
 }
 

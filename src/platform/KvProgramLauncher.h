@@ -1,7 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// Variables a started program gets besides those it inherits.
+using KvEnvironment = std::vector<std::pair<std::string, std::string>>;
 
 // Starting other programs and opening documents. Programs are started
 // directly, never through a shell: each argument reaches the program as one
@@ -15,6 +19,11 @@ public:
     // Starts program (found on the search path when it has no directory)
     // without waiting for it. False when it could not be started.
     virtual bool StartDetached(const std::string &program, const std::vector<std::string> &arguments) = 0;
+    // The same with variables added to the program's environment (never to
+    // this process's). The default drops them: a launcher that cannot pass
+    // them must not be given secrets.
+    virtual bool StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                               const KvEnvironment &environment);
 
     // Opens a document with the desktop's viewer for its type.
     virtual bool OpenDocument(const std::string &path) = 0;
@@ -25,6 +34,8 @@ class KvProcessLauncher : public KvProgramLauncher
 {
 public:
     bool StartDetached(const std::string &program, const std::vector<std::string> &arguments) override;
+    bool StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                       const KvEnvironment &environment) override;
     bool OpenDocument(const std::string &path) override;
 };
 
@@ -36,9 +47,12 @@ public:
     {
         std::string program;                 // empty for OpenDocument
         std::vector<std::string> arguments;  // the document for OpenDocument
+        KvEnvironment environment;
     };
 
     bool StartDetached(const std::string &program, const std::vector<std::string> &arguments) override;
+    bool StartDetached(const std::string &program, const std::vector<std::string> &arguments,
+                       const KvEnvironment &environment) override;
     bool OpenDocument(const std::string &path) override;
 
     const std::vector<Call> &started() const { return m_started; }

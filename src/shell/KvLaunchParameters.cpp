@@ -278,12 +278,14 @@ void ApplyWalkSetting(KvConnectionSettings &settings)
 }
 
 KvViewerCommand BuildViewerCommand(const std::string &viewerSwitch, const std::string &extra,
-                                   const KvLaunchTexts &texts)
+                                   const KvLaunchTexts &texts, const KvOwnViewer *own)
 {
     KvViewerCommand command;
     const std::size_t underscore = viewerSwitch.find('_');
     if (underscore != std::string::npos && underscore > 2)
         command.program = viewerSwitch.substr(2, underscore - 2);
+    if (own && !command.program.empty())
+        command.program = own->path;
 
     std::vector<std::string> &args = command.arguments;
     args.push_back("/I" + texts.address);
@@ -296,12 +298,20 @@ KvViewerCommand BuildViewerCommand(const std::string &viewerSwitch, const std::s
         args.push_back("/l" + texts.securityLevel);
         args.push_back("/a" + texts.authProtocol);
         args.push_back("/p" + texts.privProtocol);
-        args.push_back("/A" + texts.authPassword);
-        args.push_back("/P" + texts.privPassword);
+        if (own) {
+            command.environment.emplace_back(KvViewerAuthPasswordEnv, texts.authPassword);
+            command.environment.emplace_back(KvViewerPrivPasswordEnv, texts.privPassword);
+        } else {
+            args.push_back("/A" + texts.authPassword);
+            args.push_back("/P" + texts.privPassword);
+        }
         args.push_back("/c" + texts.contextName);
     } else {
         args.push_back("/R" + texts.readCommunity);
         args.push_back("/W" + texts.writeCommunity);
+        args.push_back("/t" + (texts.port.empty() ? std::string("161") : texts.port));
+        if (own)
+            args.push_back("/v" + std::to_string(own->version));
     }
     args.push_back(viewerSwitch);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/KvViewerHandOver.h"
 #include "snmp/KvSNMPSession.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The main window's text copies of the launch parameters: what it passes on to
@@ -96,18 +98,35 @@ inline constexpr const char *MaxRepetitionsValue = "MaxRepetitions";
 
 // The external table viewer's command: the program name and its arguments.
 // commandLine is the same as one text, each argument after a blank.
+// environment: variables set for the program besides those it inherits.
 struct KvViewerCommand
 {
     std::string program;
     std::vector<std::string> arguments;
     std::string commandLine;
+    std::vector<std::pair<std::string, std::string>> environment;
+};
+
+// The module's own viewer, qsx-viewer: its path, and the version byte of
+// CurrentDevice (the line of SNMPv1 and v2c carries no version otherwise).
+struct KvOwnViewer
+{
+    std::string path;
+    uint8_t version = 0;
 };
 
 // Builds the viewer command of a switch such as "/TMIB_Info" and its extra
 // argument: the program is the switch's text from its third character up to
 // the first "_" (empty when there is none); then "/I" and the address; with
-// version text "3" the eleven SNMPv3 switches, else "/R" and "/W"; then the
-// switch itself and the extra argument (left out of the argument list when
-// empty).
+// version text "3" the eleven SNMPv3 switches, else "/R", "/W" and "/t" with
+// the port (161 when none was given: a viewer must not read another agent
+// than the module's); then the switch itself and the extra argument (left
+// out of the argument list when empty).
+//
+// With own (the program is qsx-viewer): the program is own->path, the line of
+// SNMPv1 and v2c also carries "/v", and the SNMPv3 passwords leave the line
+// for the environment (KvViewerAuthPasswordEnv, KvViewerPrivPasswordEnv),
+// where no other local user can read them.
 KvViewerCommand BuildViewerCommand(const std::string &viewerSwitch, const std::string &extra,
-                                   const KvLaunchTexts &texts);
+                                   const KvLaunchTexts &texts, const KvOwnViewer *own = nullptr);
+

@@ -372,10 +372,15 @@ void TMainForm::About1Click()
 
 void TMainForm::RunViewer(const std::string &viewerSwitch, const std::string &extra)
 {
-    const KvViewerCommand command = BuildViewerCommand(viewerSwitch, extra, m_launch);
+    // The module's own viewer beside its executable comes before the
+    // system's program search for the name.
+    const QString own = QDir(m_programDirectory).filePath(QString::fromLatin1(KvOwnViewerName));
+    KvOwnViewer ownViewer{QDir::toNativeSeparators(own).toStdString(), CurrentDevice.security.version};
+    const bool ours = QFileInfo(own).isFile() && QFileInfo(own).isExecutable();
+    const KvViewerCommand command = BuildViewerCommand(viewerSwitch, extra, m_launch, ours ? &ownViewer : nullptr);
     if (command.program.empty())
         return;
-    if (!ProgramLauncher().StartDetached(command.program, command.arguments))
+    if (!ProgramLauncher().StartDetached(command.program, command.arguments, command.environment))
         ShowError(FromText(command.program) + QStringLiteral(" could not be started: not found"));
 }
 

@@ -344,8 +344,14 @@ KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<
         // in a circle: the column ends there.
         if (ColumnEnded(base, row.instance, returned) || (table && !KvOidAfter(returned, asked))) {
             // The index before this row's value goes: a read index column
-            // is part of it.
-            const std::string index = IndexSuffix();
+            // is part of it. Before the first row the index rows hold no
+            // value yet (a column the agent lacks altogether): no index.
+            std::string index;
+            try {
+                index = IndexSuffix();
+            } catch (const std::exception &) {
+                index.clear();
+            }
             ++ended;
             row.value = KvNotDoneText;
             row.instance = index.empty() ? returned : base + '.' + index;

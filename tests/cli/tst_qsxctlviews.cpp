@@ -180,8 +180,8 @@ void TestQsxCtlViews::representativeViews_data()
            "Broadcast Packets Received\tOctets Sended\tUnicast Packets Sended\tMulticast Packets Sended\t"
            "Broadcast Packets Sended\tLink Up Down Trap State\tHigh Speed\tPromiscuous Mode\tConnector Present\t"
            "Alias\tDiscontinuity Time Count\n"
-           "1\t1/1\t47196\t35172\t14472\t6768\t2924444412\t18444420\t47196\t35172\t2204442396\t15244452\t14472\t"
-           "6768\tenabled\t1000\tfalse\ttrue\tuplink-core\t0:00:00.00\n"
+           // Port 1's counters move with its traffic (qsx-sim's SimTraffic).
+           "1\t1/1\t"
         << 27;
     QTest::newRow("protocol OIDs as labels, two string indexes")
         << QStringList{"-v", "2c", "%A", "view", v3 + "User-based Security Model > User Table"}
@@ -223,6 +223,10 @@ void TestQsxCtlViews::representativeViews()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out.left(head.size()), head);
     QCOMPARE(result.out.count('\n'), lines);
+    // Past port 1's moving counters its settings stay as seeded.
+    if (QByteArray(QTest::currentDataTag()) == "64-bit counters in an SNMPv1 launch")
+        QVERIFY(result.out.section(QLatin1Char('\n'), 1, 1)
+                    .endsWith(QStringLiteral("\tenabled\t1000\tfalse\ttrue\tuplink-core\t0:00:00.00")));
 }
 
 namespace {

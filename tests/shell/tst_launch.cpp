@@ -492,7 +492,8 @@ void TestLaunch::viewerCommandCommunities()
                           Case{"/TEthernetLike_dot3StatsTable", "EthernetLike"}, Case{"/TNoUnderscore", ""}}) {
         const KvViewerCommand command = BuildViewerCommand(c.viewerSwitch, "", t);
         QCOMPARE(command.program, std::string(c.program));
-        const std::vector<std::string> expected = {"/I10.1.1.5", "/Rro", "/Wrw", c.viewerSwitch};
+        // The port travels for every version (161 when none was given).
+        const std::vector<std::string> expected = {"/I10.1.1.5", "/Rro", "/Wrw", "/t161", c.viewerSwitch};
         QVERIFY(command.arguments == expected);
     }
     QCOMPARE(BuildViewerCommand("/TMIB_Info", "extra", t).arguments.back(), std::string("extra"));
@@ -506,7 +507,7 @@ void TestLaunch::viewerArgumentsStayInert()
     t.readCommunity = "$(touch pwned) `id`";
     t.writeCommunity = "a b|c>d";
     const KvViewerCommand c = BuildViewerCommand("/TMIB_Info", "", t);
-    QCOMPARE(c.arguments.size(), size_t(4));
+    QCOMPARE(c.arguments.size(), size_t(5));
     QCOMPARE(c.arguments[0], std::string("/I1.2.3.4;rm -rf x"));
     QCOMPARE(c.arguments[1], std::string("/R$(touch pwned) `id`"));
     QCOMPARE(c.arguments[2], std::string("/Wa b|c>d"));

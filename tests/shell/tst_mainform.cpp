@@ -145,7 +145,9 @@ void TestMainForm::v2cStartUp()
     QCOMPARE(m_launcher.started().size(), size_t(1));
     const KvRecordingLauncher::Call &call = m_launcher.started().front();
     QCOMPARE(call.program, std::string("Rmon"));
-    const std::vector<std::string> expected = {"/I127.0.0.1", "/Rtarnup", "/Wkelvoss", "/TRmon_History"};
+    // The agent's port goes along for SNMPv1 too.
+    const std::vector<std::string> expected = {"/I127.0.0.1", "/Rtarnup", "/Wkelvoss",
+                                               "/t" + std::to_string(m_sim.port()), "/TRmon_History"};
     QVERIFY(call.arguments == expected);
 }
 
@@ -185,7 +187,7 @@ void TestMainForm::viewerWithMetacharacters()
     form.RunViewer("/TMIB_Info");
     QCOMPARE(m_launcher.started().size(), size_t(1));
     std::vector<std::string> arguments = m_launcher.started()[0].arguments;
-    QCOMPARE(arguments.size(), size_t(4));
+    QCOMPARE(arguments.size(), size_t(5));
     QCOMPARE(QString::fromStdString(arguments[2]), QStringLiteral("/W") + write);
     // The address text of the example, as the viewer would get it.
     arguments[0] = "/I1.2.3.4;rm -rf x";
@@ -208,7 +210,8 @@ void TestMainForm::viewerWithMetacharacters()
     QCOMPARE(lines.value(0), QByteArray("/I1.2.3.4;rm -rf x"));
     QCOMPARE(lines.value(1), QByteArray("/Rtarnup"));
     QCOMPARE(lines.value(2), QByteArray("/W") + write.toUtf8());
-    QCOMPARE(lines.value(3), QByteArray("/TMIB_Info"));
+    QCOMPARE(lines.value(3), QByteArray("/t") + QByteArray::number(m_sim.port()));
+    QCOMPARE(lines.value(4), QByteArray("/TMIB_Info"));
     QVERIFY(!QFile::exists(marker));
 }
 
