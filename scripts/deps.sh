@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libsnmp-dev snmp snmpd
   clang libclang-rt-14-dev
   xvfb xauth
+  xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
