@@ -662,18 +662,16 @@ TListViewPanel::TListViewPanel(QWidget *parent, KvSNMPRequest2Edits *request)
     // Columns fit their widest cell: the last one too (it fills the rest).
     m_listView->header()->setStretchLastSection(false);
     if (m_listModel) {
+        // After the model's own sizing of a batch: no column below its minimum.
         connect(m_listModel, &KvSNMPListModel::RowsFlushed, listView, [listView] {
-            QTimer::singleShot(0, listView, [listView] {
-                for (int c = 0; c < listView->header()->count(); ++c)
-                    if (!listView->header()->isSectionHidden(c) && listView->header()->sectionSize(c) > 0)
-                        listView->header()->resizeSection(
-                            c, std::max(listView->header()->sectionSize(c), listView->MinimumColumnWidth(c)));
-                listView->FillLastColumn();
-            });
+            QHeaderView *header = listView->header();
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c) && header->sectionSize(c) > 0)
+                    header->resizeSection(c, std::max(header->sectionSize(c), listView->MinimumColumnWidth(c)));
+            listView->FillLastColumn();
         });
     }
-    connect(m_listView->header(), &QHeaderView::sectionResized, listView,
-            [listView] { QMetaObject::invokeMethod(listView, &TListTreeView::FillLastColumn, Qt::QueuedConnection); });
+    connect(m_listView->header(), &QHeaderView::sectionResized, listView, [listView] { listView->FillLastColumn(); });
     int width = 2 * m_listView->frameWidth();
     for (int c = 0; m_listModel && c < m_listModel->columnCount(); ++c)
         width += 8 * int(m_listModel->headerData(c, Qt::Horizontal).toString().size());

@@ -22,9 +22,9 @@ TMenuSearchField::TMenuSearchField(QMenuBar *bar, QWidget *parent)
     , m_bar(bar)
 {
     setObjectName(QStringLiteral("MenuSearch"));
-    setPlaceholderText(QStringLiteral("Search menu (Ctrl+K)"));
-    setClearButtonEnabled(true);
-    setMinimumWidth(170);
+    setPlaceholderText(QStringLiteral("Find (Ctrl+K)"));
+    // Narrow enough that every menu of the bar, "Refresh" too, stays in sight.
+    setFixedWidth(FieldWidth);
     setToolTip(QStringLiteral("Find a menu entry by any part of its path (Ctrl+K)"));
 
     m_results = new QListWidget;
@@ -128,6 +128,11 @@ bool TMenuSearchField::OpenResult(int row)
     // After the list has gone: a view opened from here is modal.
     action->trigger();
     return true;
+}
+
+QSize TMenuSearchField::sizeHint() const
+{
+    return {FieldWidth, QLineEdit::sizeHint().height()};
 }
 
 void TMenuSearchField::Activate()

@@ -19,6 +19,8 @@ class TMenuSearchField : public QLineEdit
     Q_OBJECT
 
 public:
+    static constexpr int FieldWidth = 96;
+
     explicit TMenuSearchField(QMenuBar *bar, QWidget *parent = nullptr);
     ~TMenuSearchField() override;
 
@@ -33,6 +35,8 @@ public:
     bool OpenResult(int row);
     // Focuses the field with its text selected (Ctrl+K).
     void Activate();
+    // The menu bar gives its corner widget the width of its size hint.
+    QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

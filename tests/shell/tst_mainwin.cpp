@@ -290,6 +290,12 @@ void TestMainWin::searchFieldAtMenuBarEnd()
     m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), m_sim.port());
     TMainForm form(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
     QCOMPARE(form.menuBar()->cornerWidget(Qt::TopRightCorner), form.MenuSearch());
+    // Every menu stays on the bar beside the field (none in the overflow).
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (QAction *top : form.menuBar()->actions())
+        QVERIFY2(form.menuBar()->actionGeometry(top).right() < form.MenuSearch()->geometry().left(),
+                 qPrintable(top->text()));
     auto *shortcut = form.findChild<QShortcut *>(QStringLiteral("MenuSearchShortcut"));
     QVERIFY(shortcut);
     QCOMPARE(shortcut->key(), QKeySequence(QStringLiteral("Ctrl+K")));
