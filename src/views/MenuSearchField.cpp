@@ -101,7 +101,9 @@ void TMenuSearchField::MoveCurrent(int step)
 
 void TMenuSearchField::PlaceResults()
 {
-    const int rowHeight = std::max(m_results->sizeHintForRow(0), fontMetrics().height() + 4);
+    int rowHeight = m_results->sizeHintForRow(0);
+    if (rowHeight <= 0)
+        rowHeight = fontMetrics().height() + 4;
     const int rows = std::min(m_results->count(), kMaxShownRows);
     const int listWidth = std::max(width(), std::min(m_results->sizeHintForColumn(0) + 30, 600));
     const QPoint below = mapToGlobal(QPoint(width(), height()));

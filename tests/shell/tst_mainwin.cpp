@@ -331,13 +331,13 @@ void TestMainWin::docPictures()
     QApplication::sendEvent(panel, &help);
     QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("Description")));
     QTest::qWait(300);
-    shoot(directory + QStringLiteral("/panel-tooltip.png"), 40);
+    shoot(directory + QStringLiteral("/panel-tooltip.png"), 8);
     QToolTip::hideText();
 
     form->MenuSearch()->setFocus();
     QTest::keyClicks(form->MenuSearch(), QStringLiteral("port table"));
     QTest::qWait(300);
-    shoot(directory + QStringLiteral("/menu-search.png"), 220);
+    shoot(directory + QStringLiteral("/menu-search.png"), 30);
 }
 
 QTEST_MAIN(TestMainWin)
