@@ -183,7 +183,12 @@ public:
     int deleteStatusRow = -1;
     std::string deleteStatusText;
 
+    // The widest a window grows to show a list's columns (a view form's limit).
+    static constexpr int MaxWindowWidth = 800;
+
 private:
+    void WidenToColumns();
+
     QTreeView *m_listView;
     KvSNMPListModel *m_listModel = nullptr;
 };

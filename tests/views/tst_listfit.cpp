@@ -149,6 +149,10 @@ void TestListFit::columnsFitAfterTheFill()
         QVERIFY2(width >= 8 * caption.size(), qPrintable(caption));
     }
     QVERIFY(shown > 0);
+    // The window grew to show every column (within a view form's width).
+    if (form->width() < TListViewPanel::MaxWindowWidth)
+        QVERIFY2(view->header()->length() <= view->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(view->header()->length()).arg(view->viewport()->width())));
 }
 
 void TestListFit::readOnlyFieldsShownWhole_data()
