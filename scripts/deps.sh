@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsnmp-dev snmp snmpd
   clang libclang-rt-14-dev
   xvfb xauth
-  help2man desktop-file-utils dpkg-dev file lintian
+  help2man desktop-file-utils dpkg-dev file lintian xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,9 +7,13 @@
 #include "panel/PanelArtwork.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -65,7 +69,78 @@ void DescribeLedStatus(KvSNMPVarList &list, uint8_t kind)
 // How long closing waits for an LED read that is still under way.
 constexpr int kIdleWaitMs = 6000;
 
+// A port's description: the Description column of the port control table,
+// instance port.100 (copper) or port.101 (fibre).
+constexpr const char *kPortDescriptionOid = "1.3.6.1.4.1.32473.11.113.1.5.2.2.2.1.6";
+
+QString PortName(int position)
+{
+    if (position <= 24)
+        return QStringLiteral("Port %1").arg(position);
+    return QStringLiteral("Port %1 (%2)").arg(KvPanelPortNumber(position))
+        .arg(position % 2 ? QStringLiteral("copper") : QStringLiteral("fibre"));
+}
+
+QColor FromColorRef(uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+// What a port LED's colour tells (the colours of the port maps).
+const char *ColourMeaning(uint32_t colour)
+{
+    for (const KvLedLegendEntry &entry : KvLedLegend())
+        if (FromColorRef(colour) == entry.colour)
+            return entry.meaning;
+    return "unknown state";
+}
+
 } // namespace
+
+int KvPanelPortNumber(int position)
+{
+    if (position <= 24)
+        return position;
+    return position <= 26 ? 25 : 26;
+}
+
+const std::vector<KvLedLegendEntry> &KvLedLegend()
+{
+    static const std::vector<KvLedLegendEntry> legend = {
+        {QColor(0, 255, 0), "link up, 1000 Mbit/s"},
+        {QColor(255, 191, 0), "link up, 10/100 Mbit/s"},
+        {QColor(255, 0, 0), "port fault"},
+        {QColor(0, 0, 0), "no link"},
+    };
+    return legend;
+}
+
+QString KvPortToolTip(int position, const QString &ledStatusText, const QString &description)
+{
+    QStringList lines;
+    lines << PortName(position);
+    // Octets 2n (link) and 2n + 1 (colour), read as the LED group reads them.
+    const QString code = ledStatusText.mid(4 * position, 4);
+    bool linkOk = false;
+    bool colourOk = false;
+    const uint link = code.left(2).toUInt(&linkOk, 16);
+    const uint state = code.mid(2, 2).toUInt(&colourOk, 16);
+    if (code.size() < 4 || !linkOk || !colourOk) {
+        lines << QStringLiteral("Link state unknown (no LED status from the switch)");
+    } else {
+        const KvSNMPLedColorMapList &map = position <= 24 ? KvPortLedColorMap() : KvComboLedColorMap();
+        const bool absent = link == 1;
+        const uint32_t colour = absent ? uint32_t(map.missingColor) : map.Lookup(uint8_t(state & map.valueMask));
+        QString text = QString::fromLatin1(ColourMeaning(colour));
+        text[0] = text[0].toUpper();
+        if (!absent && (link & map.blinkMask))
+            text += QStringLiteral(", traffic");
+        lines << text;
+    }
+    if (!description.isEmpty())
+        lines << QStringLiteral("Description: ") + description;
+    return lines.join(QLatin1Char('\n'));
+}
 
 TPanelQSX6120Form::TPanelQSX6120Form(QLabel *statusPanel, QWidget *parent)
     : QWidget(parent, parent ? Qt::Widget : Qt::FramelessWindowHint)
@@ -81,6 +156,7 @@ TPanelQSX6120Form::~TPanelQSX6120Form()
     Timer1->stop();
     StopLeds();
     StopStatusRequest();
+    StopDescriptionRequest();
 }
 
 void TPanelQSX6120Form::BuildLayout()
@@ -129,6 +205,11 @@ void TPanelQSX6120Form::BuildLayout()
     m_ledPanels[28] = ledPanel(QStringLiteral("Port26LedPanelF"), 166, 53);
     PowerLedPanel = ledPanel(QStringLiteral("PowerLedPanel"), 44, 63);
     ConsoleLedPanel = ledPanel(QStringLiteral("ConsoleLedPanel"), 44, 78);
+
+    // The panel itself answers the mouse (tooltips, double-click, menu).
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMouseTracking(false);
 
     portspeedled = new QLabel(this);
     portspeedled->setObjectName(QStringLiteral("portspeedled"));
@@ -205,6 +286,7 @@ void TPanelQSX6120Form::CreateLedRequest()
 
 void TPanelQSX6120Form::Timer1Timer()
 {
+    emit Polled();
     if (!m_status || m_status->busy)
         return;
     try {
@@ -308,11 +390,113 @@ void TPanelQSX6120Form::StopStatusRequest()
     m_status.reset();
 }
 
+void TPanelQSX6120Form::StopDescriptionRequest()
+{
+    if (!m_description)
+        return;
+    m_description->onGetDone = nullptr;
+    m_description->OnReadDone = nullptr;
+    m_description->request.alive = false;
+    m_description->WaitUntilIdle(kIdleWaitMs);
+    m_description.reset();
+}
+
+int TPanelQSX6120Form::PortAt(const QPoint &pos) const
+{
+    for (int port = 1; port <= 28; ++port)
+        if (m_green[port]->geometry().united(m_orange[port]->geometry()).contains(pos))
+            return port;
+    for (int port = 1; port <= 28; ++port)
+        if (m_ledPanels[port]->geometry().adjusted(-2, -2, 2, 2).contains(pos))
+            return port;
+    return 0;
+}
+
+QString TPanelQSX6120Form::PortToolTip(int port) const
+{
+    return KvPortToolTip(port, portspeedled->text(), PortDescription(port));
+}
+
+void TPanelQSX6120Form::ReadPortDescription(int port)
+{
+    if (port < 1 || port > 28 || (m_description && m_description->busy))
+        return;
+    if (!m_description) {
+        m_description = std::make_unique<KvSNMPRequest2Edits>(this);
+        m_description->request.variables.kind = MVT_SV;
+        m_description->request.variables.AppendRow(kPortDescriptionOid, "Description", KvSyntax::displaystr,
+                                                   KvAccess::readonly);
+        // Its answer is no status line: the panel's poll owns the status bar.
+        // A failure (no such port, no answer) leaves the description as it was.
+        m_description->onGetDone = [](KvSNMPRequest2Controls &, const KvSNMPError &) {};
+        m_description->OnReadDone = [this] {
+            const int read = m_descriptionPort;
+            if (read == 0)
+                return;
+            const std::string &value = m_description->request.variables.Row(0).value;
+            m_descriptions[read] = value == "(NULL)" || value == "(NOTDONE)" ? QString() : QString::fromStdString(value);
+            emit PortDescriptionRead(read);
+        };
+    }
+    m_descriptionPort = port;
+    m_description->request.variables.instance =
+        std::to_string(KvPanelPortNumber(port)) + (port > 24 && port % 2 == 0 ? ".101" : ".100");
+    try {
+        m_description->Get();
+    } catch (const std::exception &) {
+        // No description: the tooltip shows the LED state alone.
+    }
+}
+
+bool TPanelQSX6120Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int port = PortAt(help->pos());
+        if (port == 0) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), PortToolTip(port), this, QRect(), 10000);
+        ReadPortDescription(port);
+        // The description arrives later: the tooltip still open takes it.
+        const QPoint at = help->globalPos();
+        connect(this, &TPanelQSX6120Form::PortDescriptionRead, this, [this, port, at](int read) {
+            if (read == port && QToolTip::isVisible())
+                QToolTip::showText(at, PortToolTip(port), this, QRect(), 10000);
+        }, Qt::SingleShotConnection);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TPanelQSX6120Form::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int port = PortAt(event->position().toPoint());
+    if (port == 0) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    emit PortActivated(KvPanelPortNumber(port));
+}
+
+void TPanelQSX6120Form::contextMenuEvent(QContextMenuEvent *event)
+{
+    const int port = PortAt(event->pos());
+    if (port == 0) {
+        event->ignore();
+        return;
+    }
+    emit PortMenuRequested(KvPanelPortNumber(port), event->globalPos());
+}
+
 void TPanelQSX6120Form::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
     StopLeds();
     StopStatusRequest();
+    StopDescriptionRequest();
     QWidget::closeEvent(event);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class KvSNMPRequest2Edits;
 class KvSNMPRequest2Leds;
@@ -56,6 +58,16 @@ public:
     // Port26LedPanel, Port26LedPanelF.
     QFrame *LedPanel(int port) const;
 
+    // The port (1..28 as above) whose socket or LED lies at pos, or 0.
+    int PortAt(const QPoint &pos) const;
+    // The tooltip of a port: number, link state and speed as its LED shows
+    // them in the last LED status text, and its description once read.
+    QString PortToolTip(int port) const;
+    // Starts an asynchronous read of a port's description (nothing while
+    // one is under way); PortDescriptionRead reports the answer.
+    void ReadPortDescription(int port);
+    QString PortDescription(int port) const { return port >= 1 && port <= 28 ? m_descriptions[port] : QString(); }
+
     KvSNMPRequest2Leds *LedRequest() const { return m_leds.get(); }
     KvSNMPRequest2Edits *StatusRequest() const { return m_status.get(); }
 
@@ -65,8 +77,20 @@ public:
     QFrame *ConsoleLedPanel = nullptr;
     QTimer *Timer1 = nullptr;
 
+signals:
+    // A double-click on a port (the switch's port number, 1..26).
+    void PortActivated(int port);
+    // A right-click on a port, at the global position.
+    void PortMenuRequested(int port, const QPoint &globalPos);
+    // Timer1 ticked: the panel polls now.
+    void Polled();
+    void PortDescriptionRead(int port);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void BuildLayout();
@@ -75,6 +99,7 @@ private:
     void CreateLedRequest();
     void StatusReadFailed(const std::string &text, bool asStatusLine);
     void StopStatusRequest();
+    void StopDescriptionRequest();
     void HideAllLinkPictures();
 
     QLabel *m_statusPanel;
@@ -84,4 +109,23 @@ private:
     std::unique_ptr<KvSNMPRequest2Edits> m_status;
     std::unique_ptr<KvSNMPRequest2Leds> m_leds;
     std::string m_lastErrorText;
+    std::array<QString, 29> m_descriptions{};
+    std::unique_ptr<KvSNMPRequest2Edits> m_description;
+    int m_descriptionPort = 0;
 };
+
+// The switch's port number of a panel position (25..28 are the copper and
+// fibre positions of ports 25 and 26).
+int KvPanelPortNumber(int position);
+
+// The tooltip text of panel position 1..28 from the LED status text
+// (hexadecimal, two digits per octet) and the port's description.
+QString KvPortToolTip(int position, const QString &ledStatusText, const QString &description);
+
+// One line per LED colour and what it tells, as the help page describes them.
+struct KvLedLegendEntry
+{
+    QColor colour;
+    const char *meaning;
+};
+const std::vector<KvLedLegendEntry> &KvLedLegend();

@@ -3,7 +3,9 @@
 #include "dialogs/KvDialogHost.h"
 #include "shell/KvLaunchParameters.h"
 
+#include <QDateTime>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +16,14 @@
 class KvOptionList;
 class KvSNMPRequest2Edits;
 class KvStatusPanels;
+struct KvSNMPError;
 class QAction;
 class QDialog;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QTextBrowser;
+class TMenuSearchField;
 class TPanelQSX6120Form;
 
 // The module's main window: front panel, one-panel status bar, the status
@@ -82,6 +87,23 @@ public:
     QMenu *Menu(const QString &name) const;
     QAction *MenuAction(const QString &name) const;
 
+    // The search field at the end of the menu bar (Ctrl+K).
+    TMenuSearchField *MenuSearch() const { return m_search; }
+    // The device line beside panel 0: system name, uptime and firmware, or
+    // since when the switch has not answered.
+    QLabel *DeviceLine() const { return m_deviceLine; }
+    // Reads the device line's values (with every poll of the front panel).
+    void PollDevice();
+    // Opens a menu entry for one port: a generic list positioned on the
+    // port's row once it is read, any other entry as its menu item would.
+    // False when the menu has the entry disabled.
+    bool OpenPortEntry(const QString &path, int port);
+    // The right-click menu of a port (its entries follow the main menu's
+    // enabling); the caller owns it.
+    QMenu *MakePortMenu(int port);
+    // Our own help window, once Help had to show it.
+    QTextBrowser *HelpBrowser() const;
+
     // Directory searched for the help files (the program's own by default).
     void SetProgramDirectory(const QString &directory) { m_programDirectory = directory; }
 
@@ -103,6 +125,11 @@ private:
     void PlacePanel(TPanelQSX6120Form *panel);
     void ClearChildForms();
     void ShowError(const QString &text);
+    void BuildLegend();
+    void CreateDeviceRequests();
+    void DeviceAnswered(const KvSNMPError &result);
+    void UpdateDeviceLine();
+    void ShowHelpWindow(const QString &path);
     std::unique_ptr<KvSNMPRequest2Edits> MakeStatusRequest(QLabel *target, const char *oid, const char *label,
                                                            const KvOptionList *options);
     void ReadStatus(KvSNMPRequest2Edits &request);
@@ -120,4 +147,15 @@ private:
     std::unique_ptr<KvSNMPRequest2Edits> m_rmonRequest;
     std::unique_ptr<KvSNMPRequest2Edits> m_versionRequest;
     std::unique_ptr<KvSNMPRequest2Edits> m_dot1xRequest;
+    TMenuSearchField *m_search = nullptr;
+    QWidget *m_legend = nullptr;
+    QLabel *m_deviceLine = nullptr;
+    std::unique_ptr<KvSNMPRequest2Edits> m_deviceRequest;
+    std::unique_ptr<KvSNMPRequest2Edits> m_firmwareRequest;
+    QString m_systemName;
+    QString m_upTime;
+    QString m_firmware;
+    QDateTime m_pollSent;
+    QDateTime m_downSince;    // invalid while the switch answers
+    QPointer<QTextBrowser> m_helpBrowser;
 };

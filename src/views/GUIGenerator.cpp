@@ -8,6 +8,7 @@
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
 #include "views/GUIWaitingFormUnit.h"
+#include "views/KvAddressText.h"
 #include "views/catalogue/KvViewRules.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -212,6 +215,14 @@ TEditsPanel::TEditsPanel(QWidget *parent, KvSNMPRequest2Edits *request)
             auto *edit = new QLineEdit(m_rowArea);
             item.valueControl = edit;
             request->BindEdits(i, item.itemKind == 4 ? std::string("%s") : item.constraint, {edit});
+            // An address also in its readable form; a read-only value whole.
+            QObject::connect(edit, &QLineEdit::textChanged, this,
+                             [this, edit, syntax = row.syntax, label = row.label](const QString &text) {
+                                 edit->setToolTip(
+                                     QString::fromStdString(KvReadableAddress(syntax, label, text.toStdString())));
+                                 if (edit->isReadOnly())
+                                     FitReadOnlyText(edit);
+                             });
         }
         SetKvTag(item.valueControl, i);
     }
@@ -225,6 +236,25 @@ TEditsPanel::TEditsPanel(QWidget *parent, KvSNMPRequest2Edits *request)
     for (int i = 0; i < int(items.size()); ++i)
         if (!list.IsEditable(i))
             SetReadOnlyLook(i);
+}
+
+// A read-only value is shown from its start and, up to a limit, whole: the
+// value width grows to the widest such text.
+void TEditsPanel::FitReadOnlyText(QLineEdit *edit)
+{
+    edit->setCursorPosition(0);
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    const int wanted = edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right()
+        + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) + 8;
+    if (wanted <= m_valueWidth || !onValueWidthWanted)
+        return;
+    const int width = std::min(wanted, MaxFittedValueWidth);
+    if (width <= m_valueWidth)
+        return;
+    QMetaObject::invokeMethod(this, [this, width] {
+        if (onValueWidthWanted && width > m_valueWidth)
+            onValueWidthWanted(width);
+    }, Qt::QueuedConnection);
 }
 
 bool TEditsPanel::RowIsReadOnly(int row) const
@@ -526,6 +556,95 @@ void TEditsPanel::ScrollToTop()
     m_scrollBox->verticalScrollBar()->setValue(0);
 }
 
+// ---- TListTreeView --------------------------------------------------------------
+
+void TListTreeView::setModel(QAbstractItemModel *newModel)
+{
+    for (const QMetaObject::Connection &connection : m_modelConnections)
+        disconnect(connection);
+    m_modelConnections.clear();
+    QTreeView::setModel(newModel);
+    m_widest.clear();
+    if (!newModel)
+        return;
+    m_modelConnections = {
+        connect(newModel, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { MeasureRows(first, last); }),
+        connect(newModel, &QAbstractItemModel::modelReset, this, [this] { m_widest.clear(); }),
+        connect(newModel, &QAbstractItemModel::rowsRemoved, this, [this] {
+            if (model() && model()->rowCount() == 0)
+                m_widest.clear();
+        }),
+    };
+    MeasureRows(0, newModel->rowCount() - 1);
+}
+
+void TListTreeView::MeasureRows(int first, int last)
+{
+    const QAbstractItemModel *source = model();
+    if (!source)
+        return;
+    const int columns = source->columnCount();
+    if (int(m_widest.size()) < columns)
+        m_widest.resize(size_t(columns), 0);
+    const QFontMetrics metrics(font());
+    for (int row = first; row <= last && row < source->rowCount(); ++row)
+        for (int c = 0; c < columns; ++c)
+            m_widest[size_t(c)] = std::max(m_widest[size_t(c)],
+                                           metrics.horizontalAdvance(source->index(row, c).data().toString()));
+}
+
+int TListTreeView::MinimumColumnWidth(int column) const
+{
+    const QAbstractItemModel *source = model();
+    if (!source)
+        return 0;
+    const QString caption = source->headerData(column, Qt::Horizontal).toString();
+    int width = std::max(8 * int(caption.size()), header()->sectionSizeHint(column));
+    if (column < int(m_widest.size()) && m_widest[size_t(column)] > 0) {
+        // The delegate's margins around the text, and the grid line.
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+        width = std::max(width, m_widest[size_t(column)] + margin);
+    }
+    return width;
+}
+
+int TListTreeView::sizeHintForColumn(int column) const
+{
+    return std::max(QTreeView::sizeHintForColumn(column), MinimumColumnWidth(column));
+}
+
+void TListTreeView::FillLastColumn()
+{
+    if (m_filling || !model())
+        return;
+    QHeaderView *head = header();
+    int last = -1;
+    int used = 0;
+    for (int visual = 0; visual < head->count(); ++visual) {
+        const int logical = head->logicalIndex(visual);
+        if (head->isSectionHidden(logical) || head->sectionSize(logical) == 0)
+            continue;
+        if (last >= 0)
+            used += head->sectionSize(last);
+        last = logical;
+    }
+    if (last < 0)
+        return;
+    const int wanted = std::max(MinimumColumnWidth(last), viewport()->width() - used);
+    if (head->sectionSize(last) == wanted)
+        return;
+    m_filling = true;
+    head->resizeSection(last, wanted);
+    m_filling = false;
+}
+
+void TListTreeView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    FillLastColumn();
+}
+
 // ---- TListViewPanel -------------------------------------------------------------
 
 TListViewPanel::TListViewPanel(QWidget *parent, KvSNMPRequest2Edits *request)
@@ -533,17 +652,64 @@ TListViewPanel::TListViewPanel(QWidget *parent, KvSNMPRequest2Edits *request)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_listView = new QTreeView(this);
+    auto *listView = new TListTreeView(this);
+    m_listView = listView;
     m_listView->setObjectName(QStringLiteral("ListView"));
     layout->addWidget(m_listView);
     if (request) {
         request->AttachListView(m_listView, false);
         m_listModel = request->ListModel();
     }
+    // Columns fit their widest cell: the last one too (it fills the rest).
+    m_listView->header()->setStretchLastSection(false);
+    if (m_listModel) {
+        // After the model's own sizing of a batch: no column below its minimum.
+        connect(m_listModel, &KvSNMPListModel::RowsFlushed, this, [this, listView](bool first) {
+            QHeaderView *header = listView->header();
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c) && header->sectionSize(c) > 0)
+                    header->resizeSection(c, std::max(header->sectionSize(c), listView->MinimumColumnWidth(c)));
+            listView->FillLastColumn();
+            if (first)
+                WidenToColumns();
+        });
+    }
+    connect(m_listView->header(), &QHeaderView::sectionResized, listView, [listView] { listView->FillLastColumn(); });
     int width = 2 * m_listView->frameWidth();
     for (int c = 0; m_listModel && c < m_listModel->columnCount(); ++c)
         width += 8 * int(m_listModel->headerData(c, Qt::Horizontal).toString().size());
     resize(std::min(width, 450), 350);
+}
+
+// After the first rows: the window grows (up to the width a view form may
+// have) until every column is in sight, never narrower than it opened.
+void TListViewPanel::WidenToColumns()
+{
+    auto *view = static_cast<TListTreeView *>(m_listView);
+    QHeaderView *header = view->header();
+    int needed = 0;
+    int last = -1;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
+            continue;
+        if (last >= 0)
+            needed += header->sectionSize(last);
+        last = logical;
+    }
+    if (last < 0)
+        return;
+    needed += view->MinimumColumnWidth(last);
+    if (view->verticalScrollBar()->isVisible() || view->model()->rowCount() * view->sizeHintForRow(0)
+                                                     > view->viewport()->height())
+        needed += view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    const int missing = needed - view->viewport()->width();
+    QWidget *top = window();
+    if (missing <= 0 || !top || top == this)
+        return;
+    const int width = std::min(top->width() + missing, std::max(top->width(), MaxWindowWidth));
+    if (width > top->width())
+        top->resize(width, top->height());
 }
 
 void TListViewPanel::ArrangeCtrlBtn(TCtrlBtnPanel *buttons)
@@ -693,6 +859,11 @@ TSNMPEditorPanel::TSNMPEditorPanel(QWidget *owner, KvSNMPRequest2Edits *request)
     connect(m_buttons->clearChecksButton, &QPushButton::clicked, this, [this] { ClearChecks(); });
     m_editsPanel->ArrangeCtrlBtn(m_buttons);
     SetContent(m_editsPanel);
+    m_editsPanel->onValueWidthWanted = [this](int width) {
+        // Only while the edits are this panel's content (a list's edits live in its dialogs).
+        if (m_editsPanel->parentWidget() == m_clientPanel && !m_editsPanel->isHidden())
+            SetValueWidth(width);
+    };
 }
 
 void TSNMPEditorPanel::SetItemConstraint(int row, const std::string &constraint)
@@ -964,6 +1135,21 @@ bool TSNMPListViewPanel::eventFilter(QObject *watched, QEvent *event)
     return TSNMPEditorPanel::eventFilter(watched, event);
 }
 
+// "  (00:1A:2B:3C:4D:5E)" after a cell that holds an address in another form.
+QString TSNMPListViewPanel::ReadableSuffix(int column, const QString &cell) const
+{
+    const KvSNMPListModel *model = m_listPanel->ListModel();
+    if (!model || !m_request || column < 0 || column >= int(model->Columns().size()))
+        return {};
+    const int variable = model->Columns()[size_t(column)].variable;
+    const KvSNMPVarList &list = m_request->request.variables;
+    if (variable < 0 || variable >= list.Count())
+        return {};
+    const std::string readable =
+        KvReadableAddress(list.Row(variable).syntax, list.Row(variable).label, cell.toStdString());
+    return readable.empty() ? QString() : QStringLiteral("  (") + QString::fromStdString(readable) + QLatin1Char(')');
+}
+
 void TSNMPListViewPanel::SetHint(const QModelIndex &index)
 {
     QTreeView *view = m_listPanel->ListView();
@@ -979,8 +1165,9 @@ void TSNMPListViewPanel::SetHint(const QModelIndex &index)
         longest = std::max(longest, int(caption(c).size()));
     QStringList lines;
     for (int c = 0; c < columns; ++c) {
+        const QString cell = index.siblingAtColumn(c).data().toString();
         lines << caption(c) + QString(longest - int(caption(c).size()), QLatin1Char('\t')) + QStringLiteral("  ")
-                + index.siblingAtColumn(c).data().toString();
+                + cell + ReadableSuffix(c, cell);
     }
     view->setToolTip(lines.join(QLatin1Char('\n')));
 }

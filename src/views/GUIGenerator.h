@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include <functional>
@@ -15,10 +16,10 @@ class KvSNMPRequest2Edits;
 struct KvEditorCheck;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QStatusBar;
 class QModelIndex;
-class QTreeView;
 
 // The run-time built panels of the generic views: the button column, the
 // status line, the rows of an edit form, the list of a table, and the SNMP
@@ -113,6 +114,10 @@ public:
     KvSNMPRequest2Edits *Request() const { return m_request; }
     QPushButton *SetButton() const { return m_setButton; }
     int ValueWidth() const { return m_valueWidth; }
+    // The value width a read-only value needs to show whole (at most
+    // MaxFittedValueWidth); the editor panel widens its rows and form.
+    static constexpr int MaxFittedValueWidth = 420;
+    std::function<void(int width)> onValueWidthWanted;
 
     std::vector<sSetComponentsProperties> items;
     bool defaultChecked = false;
@@ -123,6 +128,8 @@ protected:
 private:
     bool RowIsReadOnly(int row) const;
 
+    void FitReadOnlyText(QLineEdit *edit);
+
     KvSNMPRequest2Edits *m_request;
     QScrollArea *m_scrollBox;
     QWidget *m_rowArea;
@@ -132,6 +139,33 @@ private:
 };
 
 // The list view of a table's rows.
+// The list view of a list panel: a column is never narrower than the wider
+// of its caption (at least 8 pixels per character) and the widest cell it
+// has held since the list was last emptied, whatever sizes it to contents;
+// the last shown column takes the room left and never less than that.
+class TListTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    using QTreeView::QTreeView;
+    void setModel(QAbstractItemModel *model) override;
+    int sizeHintForColumn(int column) const override;
+    // The narrowest width column may have: caption and widest cell.
+    int MinimumColumnWidth(int column) const;
+    void FillLastColumn();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void MeasureRows(int first, int last);
+
+    std::vector<int> m_widest;   // widest cell text per column, in pixels
+    std::vector<QMetaObject::Connection> m_modelConnections;
+    bool m_filling = false;
+};
+
 class TListViewPanel : public QWidget
 {
     Q_OBJECT
@@ -149,7 +183,12 @@ public:
     int deleteStatusRow = -1;
     std::string deleteStatusText;
 
+    // The widest a window grows to show a list's columns (a view form's limit).
+    static constexpr int MaxWindowWidth = 800;
+
 private:
+    void WidenToColumns();
+
     QTreeView *m_listView;
     KvSNMPListModel *m_listModel = nullptr;
 };
@@ -269,6 +308,7 @@ private:
     void ListClicked(const QModelIndex &index);
     void UpdateCount();
     void SetHint(const QModelIndex &index);
+    QString ReadableSuffix(int column, const QString &cell) const;
     void ArrangeListButtons();
 
     TListViewPanel *m_listPanel;

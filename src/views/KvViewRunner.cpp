@@ -8,7 +8,11 @@
 #include "views/catalogue/KvViewOptionSets.h"
 #include "views/catalogue/KvViewRequest.h"
 
+#include "binding/KvSNMPListModel.h"
+
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTreeView>
 
 #include <memory>
 #include <vector>
@@ -123,9 +127,44 @@ TConfigForm *KvBuildView(const KvViewEntry &entry, const std::string &address, Q
     return form.release();
 }
 
-void KvRunView(const KvViewEntry &entry, const std::string &address, QWidget *owner)
+void KvRunView(const KvViewEntry &entry, const std::string &address, QWidget *owner,
+               const std::function<void(TConfigForm &)> &prepare)
 {
     KvViewVersionSwitch version(entry);
     std::unique_ptr<TConfigForm> form(KvBuildView(entry, address, owner));
+    if (prepare)
+        prepare(*form);
     form->exec();
+}
+
+void KvSelectListRowWhenRead(TConfigForm &form, const std::string &value)
+{
+    auto *panel = form.findChild<TSNMPListViewPanel *>();
+    KvSNMPListModel *model = panel ? panel->ListPanel()->ListModel() : nullptr;
+    if (!model)
+        return;
+    QTreeView *view = panel->ListPanel()->ListView();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(model, &KvSNMPListModel::RowsFlushed, view, [model, view, value, connection] {
+        int column = -1;
+        for (size_t c = 0; c < model->Columns().size(); ++c)
+            if (model->Columns()[c].variable == 0)
+                column = int(c);
+        if (column < 0) {
+            QObject::disconnect(*connection);
+            return;
+        }
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->Cell(row, column) != value)
+                continue;
+            QObject::disconnect(*connection);
+            auto *proxy = qobject_cast<QSortFilterProxyModel *>(view->model());
+            const QModelIndex at = proxy ? proxy->mapFromSource(model->index(row, 0)) : model->index(row, 0);
+            view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            view->scrollTo(at, QAbstractItemView::PositionAtCenter);
+            // As a click on the row: Edit and Delete act on it.
+            emit view->clicked(at);
+            return;
+        }
+    });
 }

@@ -89,6 +89,8 @@ void KvBuildMainMenu(QMenuBar *bar, const KvMenuAvailability &availability, cons
         if (item.kind == KvMenuKind::Submenu) {
             QMenu *menu = item.depth == 0 ? bar->addMenu(caption) : menus.back()->addMenu(caption);
             menu->setObjectName(itemName(item.caption, used));
+            // Entries show their full path as tooltip and status tip.
+            menu->setToolTipsVisible(true);
             menu->menuAction()->setObjectName(menu->objectName() + QStringLiteral("Item"));
             menus.push_back(menu);
             continue;
@@ -97,6 +99,8 @@ void KvBuildMainMenu(QMenuBar *bar, const KvMenuAvailability &availability, cons
         QAction *action = item.depth == 0 ? bar->addAction(caption) : menus.back()->addAction(caption);
         action->setObjectName(itemName(item.caption, used));
         action->setProperty("menuPath", QString::fromStdString(leaf.path));
+        action->setToolTip(QString::fromStdString(leaf.path));
+        action->setStatusTip(QString::fromStdString(leaf.path));
         bool enabled = KvMenuEnabled(leaf, availability);
         if (item.kind == KvMenuKind::Viewer && !handlers.launchViewer)
             enabled = false;
