@@ -556,6 +556,11 @@ bool strictRange(const std::string &text, int64_t low, uint64_t high)
 
 // Two hexadecimal digits per octet, blanks between them allowed; also the
 // IPv6 form with a zone ("%" after 32 digits).
+// The most octets one value may take: a message travels in one UDP datagram,
+// which holds at most 65,507 octets, and the message's own fields (version,
+// community or security parameters, the object identifiers) need room too.
+constexpr std::size_t KvMaxValueOctets = 65000;
+
 std::string withoutBlanks(const std::string &text)
 {
     std::string kept;

@@ -80,11 +80,6 @@ KvSNMPValue EncodeText(uint32_t syntax, const std::string &text,
                        const KvOptionList *options = nullptr);
 KvSNMPValue EncodeValue(const KvSNMPVarRow &row);
 
-// The most octets one value may take: a message travels in one UDP datagram,
-// which holds at most 65,507 octets, and the message's own fields (version,
-// community or security parameters, the object identifiers) need room too.
-constexpr std::size_t KvMaxValueOctets = 65000;
-
 // Strict check of a value text typed for a write, for tools that must send a
 // value exactly as typed instead of saturating it like the edit fields: true
 // when EncodeText sends the value the text names. Otherwise false and why, a

@@ -35,9 +35,8 @@ struct KvEditorValue
     std::function<KvValidationOutcome(const std::string &text)> validate;
 };
 
-// What an editor write may do: every value given (blanks alone count as no
-// value), none refused by its constraint. An empty value wins over a refused
-// one.
+// What an editor write may do: every value given, none refused by its
+// constraint. An empty value wins over a refused one.
 struct KvEditorCheck
 {
     enum Status { Ok, Empty, Refused };
