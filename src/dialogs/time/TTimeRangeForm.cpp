@@ -129,5 +129,12 @@ void TTimeRangeForm::EditRow()
 
 void TTimeRangeForm::Delete()
 {
-    WriteDestroy();
+    if (!RowSelected())
+        return;
+    // The days, start and end travel with the destroy, as the selected row
+    // holds them: a field changed since cannot make the delete fail.
+    Binding().LoadSelectedRow();
+    Binding().ShowValues();
+    SetRowStatus(KvViewOptionSets::Destroy);
+    WriteRow([](KvColumnExclusion &) { return true; });
 }
