@@ -265,6 +265,7 @@ void TestRoutes::arpTable()
         QCOMPARE(editor->List(TARPConfigForm::Type)->currentText(), QStringLiteral("static"));
         QVERIFY(!editor->Edit(TARPConfigForm::Ip)->isEnabled());
         // The list active again: "Edit" waits for a new row click.
+        dialog.activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return !dialog.Button("btnEdit")->isEnabled(); }, 5000));
         emit dialog.ListView()->clicked(dialog.ListView()->currentIndex());
         QVERIFY(dialog.Button("btnEdit")->isEnabled());

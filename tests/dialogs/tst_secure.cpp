@@ -10,6 +10,7 @@
 #include "dialogs/secure/TSSHUserCtrlList.h"
 #include "dialogs/secure/TSSLManagementForm.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QTreeView>
 

@@ -59,6 +59,7 @@ void TestStp::enablingAsksAndWaits()
         dialog.Set();
         QCOMPARE(shown, 1);
         QCOMPARE(agent(Stp + QStringLiteral("1.0")), QStringLiteral("3"));
+        QVERIFY(idle(static_cast<KvFeatureDialog &>(dialog)));
         choose(dialog.StateList(), "disabled");
         dialog.Set();
         QCOMPARE(agent(Stp + QStringLiteral("1.0")), QStringLiteral("2"));
