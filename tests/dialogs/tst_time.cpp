@@ -369,13 +369,13 @@ void TestTime::timeRanges()
         QVERIFY(!dialog.RowSelected());
         QVERIFY(!dialog.DayBox(0)->isChecked());
 
-        // The destroy carries the days, start and end of the selected row,
-        // not a start time typed since that the agent would refuse.
+        // A start time typed since, one the agent would refuse, does not
+        // travel with the destroy.
         QVERIFY(select(dialog, QStringLiteral("lab")));
         fill(dialog, {{"edtStart", "25:00:00"}});
         dialog.Button("btnDelete")->click();
         QVERIFY(idle(dialog));
-        QVERIFY(m_boxes.calls().empty());
+        QVERIFY2(m_boxes.calls().empty(), qPrintable(lastMessage(m_boxes)));
         QCOMPARE(listed(dialog), 2);
         QVERIFY(agent(Ranges + QStringLiteral("5.") + lab).startsWith(QStringLiteral("No Such")));
     });

@@ -129,12 +129,8 @@ void TTimeRangeForm::EditRow()
 
 void TTimeRangeForm::Delete()
 {
-    if (!RowSelected())
-        return;
-    // The days, start and end travel with the destroy, as the selected row
-    // holds them: a field changed since cannot make the delete fail.
-    Binding().LoadSelectedRow();
-    Binding().ShowValues();
-    SetRowStatus(KvViewOptionSets::Destroy);
-    WriteRow([](KvColumnExclusion &) { return true; });
+    // The row status alone: the switch refuses a destroy that carries other
+    // columns (inconsistentValue), and a field changed since could not make
+    // the delete fail.
+    WriteDestroy();
 }
