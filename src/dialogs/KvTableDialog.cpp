@@ -26,6 +26,7 @@ namespace {
 // How long a write of the asynchronous dialogs may take before the dialog
 // stops waiting for it (the request's own timeouts end it well before).
 constexpr int WriteWaitMs = 120000;
+constexpr int StoppedAnswerWaitMs = 10000;
 
 QString trimmedLabel(const char *label)
 {
@@ -162,6 +163,10 @@ void KvTableDialog::BuildLayout()
             connect(button, &QPushButton::clicked, this, action);
     };
     connectButton(m_layout.buttons.refresh, [this] {
+        // After a Stop the stopped walk's last answer may still be out:
+        // Refresh waits for it and reads afresh instead of refusing.
+        if (m_ready && m_binding.busy && !m_binding.request.alive)
+            m_binding.WaitUntilIdle(StoppedAnswerWaitMs);
         if (m_ready && !m_binding.busy)
             Rearm();
         Refresh();
@@ -485,5 +490,5 @@ bool KvTableDialog::IndexFieldsFilled(const char *message)
 
 bool KvTableDialog::MacFieldValid(int column, const char *message)
 {
-    return KvIsHexDigits(Text(column), 12) ? true : Refuse(message, Control(column));
+    return KvIsAddressText(KvAddressType::Mac, Text(column)) ? true : Refuse(message, Control(column));
 }

@@ -3,6 +3,7 @@
 #include "snmp/KvSNMPCatalogue.h"
 #include "snmp/KvSNMPVarList.h"
 #include "support/KvDateTime.h"
+#include "support/KvFieldRules.h"
 #include "support/KvOptionList.h"
 #include "support/KvText.h"
 
@@ -555,6 +556,20 @@ bool strictRange(const std::string &text, int64_t low, uint64_t high)
 
 // Two hexadecimal digits per octet, blanks between them allowed; also the
 // IPv6 form with a zone ("%" after 32 digits).
+// The most octets one value may take: a message travels in one UDP datagram,
+// which holds at most 65,507 octets, and the message's own fields (version,
+// community or security parameters, the object identifiers) need room too.
+constexpr std::size_t KvMaxValueOctets = 65000;
+
+std::string withoutBlanks(const std::string &text)
+{
+    std::string kept;
+    for (char c : text)
+        if (!isBlank(c))
+            kept += c;
+    return kept;
+}
+
 bool strictHex(const std::string &text)
 {
     std::string digits;
@@ -674,10 +689,24 @@ bool KvCheckValueText(const std::string &text, uint32_t syntax, std::string &why
         ok = strictRange(t, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
         form = "an INTEGER from -2147483648 to 2147483647";
         break;
-    case 3: case 4: case 68: case 73: case 77: case 78:
-        ok = strictHex(t);
-        form = "hexadecimal text (two digits 0-9, A-F per octet)";
+    case 3: case 4: case 68: case 78:
+        ok = strictHex(t) && withoutBlanks(t).size() / 2 <= KvMaxValueOctets;
+        form = "hexadecimal text (two digits 0-9, A-F per octet) of at most " + std::to_string(KvMaxValueOctets)
+            + " octets";
         break;
+    case 73:
+        ok = KvIsAddressText(KvAddressType::Mac, withoutBlanks(t));
+        form = "a MAC address (12 hexadecimal digits, 6 octets)";
+        break;
+    case 77: {
+        // 16 octets, or 16 followed by a zone ("%" and its octets).
+        const std::string digits = withoutBlanks(t);
+        ok = KvIsAddressText(KvAddressType::IPv6, digits)
+            || (digits.size() > 32 && digits[32] == '%' && strictHex(digits)
+                && KvIsAddressText(KvAddressType::IPv6, digits.substr(0, 32)));
+        form = "an IPv6 address (32 hexadecimal digits, 16 octets)";
+        break;
+    }
     case 5:
         ok = t.empty();
         form = "a NULL value (an empty text)";
@@ -688,12 +717,10 @@ bool KvCheckValueText(const std::string &text, uint32_t syntax, std::string &why
         form = "an OBJECT IDENTIFIER (2 to 128 numbers from 0 to 4294967295, dotted)";
         break;
     }
-    case 64: case 69: {
-        std::vector<uint8_t> octets;
-        ok = t == Trim(t) && parseQuad(t, octets);
+    case 64: case 69:
+        ok = KvIsAddressText(KvAddressType::IPv4, t);
         form = "an IpAddress (four numbers from 0 to 255, dotted)";
         break;
-    }
     case 65: case 66: case 71:
         ok = strictRange(t, 0, 0xFFFFFFFFu);
         form = std::string(syntax == 65 ? "a Counter32" : syntax == 66 ? "a Gauge32" : "an Unsigned32")
@@ -723,10 +750,12 @@ bool KvCheckValueText(const std::string &text, uint32_t syntax, std::string &why
         break;
     }
     case 76:
-        return true;
+        ok = t.size() <= KvMaxValueOctets;
+        form = "a text of at most " + std::to_string(KvMaxValueOctets) + " octets";
+        break;
     case 81: {
-        std::vector<uint8_t> octets;
-        ok = t.size() >= 32 ? strictHex(t) : (t == Trim(t) && parseQuad(t, octets));
+        ok = t.size() >= 32 ? strictHex(t) && withoutBlanks(t).size() / 2 <= KvMaxValueOctets
+                            : KvIsAddressText(KvAddressType::IPv4, t);
         form = "an Internet address (an IPv4 address or hexadecimal text of 16 octets)";
         break;
     }

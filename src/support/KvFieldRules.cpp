@@ -23,9 +23,28 @@ bool KvIsWholeNumberIn(const std::string &text, long long low, long long high)
     return !text.empty() && ec == std::errc() && ptr == end && value >= low && value <= high;
 }
 
-bool KvIsDottedQuad(const std::string &input)
+std::size_t KvAddressOctets(KvAddressType type)
 {
-    const std::string text = input.substr(0, 15);
+    switch (type) {
+    case KvAddressType::IPv4:
+        return 4;
+    case KvAddressType::IPv6:
+        return 16;
+    case KvAddressType::Mac:
+        return 6;
+    }
+    return 0;
+}
+
+bool KvIsAddressText(KvAddressType type, const std::string &text)
+{
+    if (type == KvAddressType::IPv4)
+        return KvIsDottedQuad(text);
+    return KvIsHexDigits(text, 2 * KvAddressOctets(type));
+}
+
+bool KvIsDottedQuad(const std::string &text)
+{
     if (text.empty() || text.front() == '.')
         return false;
     int dots = 0;

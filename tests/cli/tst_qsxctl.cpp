@@ -130,6 +130,28 @@ void TestQsxCtl::commands_data()
         << set + "1.3.6.1.2.1.1.7.0:67=99999999999" << 2 << ""
         << "qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '99999999999' is not TimeTicks from 0:00:00.00 to 497 days, "
            "2:27:52.95 (H:MM:SS.hh, \"1 day H:MM:SS.hh\" or \"D days, H:MM:SS.hh\")" + tail;
+    // Addresses take their own octet count; no value is longer than one
+    // message holds.
+    const QString mac = QStringLiteral("' is not a MAC address (12 hexadecimal digits, 6 octets)") + tail;
+    const QString ipv6 = QStringLiteral("' is not an IPv6 address (32 hexadecimal digits, 16 octets)") + tail;
+    const QString cannot = QStringLiteral("qsxctl: cannot set 1.3.6.1.2.1.1.7.0: '");
+    QTest::newRow("MAC of 5 octets") << set + "1.3.6.1.2.1.1.7.0:73=0011223344" << 2 << "" << cannot + "0011223344" + mac;
+    QTest::newRow("MAC of 7 octets") << set + "1.3.6.1.2.1.1.7.0:73=00112233445566" << 2 << ""
+                                     << cannot + "00112233445566" + mac;
+    QTest::newRow("MAC empty") << set + "1.3.6.1.2.1.1.7.0:73=" << 2 << "" << cannot + mac;
+    QTest::newRow("IPv6 of 2 octets") << set + "1.3.6.1.2.1.1.7.0:77=0011" << 2 << "" << cannot + "0011" + ipv6;
+    QTest::newRow("IPv4 of 16 characters")
+        << set + "1.3.6.1.2.1.1.7.0:64=192.168.100.1001" << 2 << ""
+        << cannot + "192.168.100.1001' is not an IpAddress (four numbers from 0 to 255, dotted)" + tail;
+    const QString longHex = QString(2 * 65001, QLatin1Char('A'));
+    QTest::newRow("octets beyond one message")
+        << set + "1.3.6.1.2.1.1.7.0:4=" + longHex << 2 << ""
+        << cannot + longHex.left(80) + "...' is not hexadecimal text (two digits 0-9, A-F per octet) of at most 65000 octets"
+               + tail;
+    const QString longText = QString(65001, QLatin1Char('x'));
+    QTest::newRow("text beyond one message")
+        << set + "1.3.6.1.2.1.1.7.0:76=" + longText << 2 << ""
+        << cannot + longText.left(80) + "...' is not a text of at most 65000 octets" + tail;
 }
 
 void TestQsxCtl::commands()

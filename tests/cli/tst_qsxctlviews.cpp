@@ -115,6 +115,21 @@ void TestQsxCtlViews::commands_data()
                           << "Please enter a number between 1 and 65535! (row \"" + timeoutRow + "\")";
     QTest::newRow("empty") << QStringList{"-v", "2c", "%A", "set-view", basicManagement, "Save="} << 1 << ""
                            << "Some items are empty.";
+    // A blank value is as empty as none; a MAC address is six octets.
+    const QString radius = QStringLiteral("Security > RADIUS Management > RADIUS Command");
+    QTest::newRow("blank MAC") << QStringList{"-v", "2c", "%A", "set-view", radius, "MAC Address= "} << 1 << ""
+                               << "Some items are empty.";
+    QTest::newRow("blank port list") << QStringList{"-v", "2c", "%A", "set-view", "VLAN > VLAN Multiply Management",
+                                                    "Port List= "}
+                                     << 1 << "" << "Some items are empty.";
+    QTest::newRow("MAC of 5 octets")
+        << QStringList{"-v", "2c", "%A", "set-view", radius, "MAC Address=0011223344"} << 2 << ""
+        << "qsxctl: '0011223344' is not a MAC address (12 hexadecimal digits, 6 octets) (row \"MAC Address\")\n"
+           "Try 'qsxctl --help'.";
+    QTest::newRow("MAC of 7 octets")
+        << QStringList{"-v", "2c", "%A", "set-view", radius, "MAC Address=00112233445566"} << 2 << ""
+        << "qsxctl: '00112233445566' is not a MAC address (12 hexadecimal digits, 6 octets) (row \"MAC Address\")\n"
+           "Try 'qsxctl --help'.";
     QTest::newRow("read-only row") << QStringList{"%A", "set-view", basicManagement, "RS232 Port=console"} << 2 << ""
                                    << "qsxctl: the row \"RS232 Port\" is read-only\nTry 'qsxctl --help'.";
     QTest::newRow("not an option") << QStringList{"%A", "set-view", basicManagement, "Get IP From=4"} << 2 << ""

@@ -437,13 +437,23 @@ void TestAac::serverControl()
              {"cbRowState", "add"}});
         QVERIFY(m_boxes.calls().empty());
         QCOMPARE(agent(MemberEntry + member), QStringLiteral("1"));
-        QVERIFY(dialog.StatusPanel()->text().startsWith(QStringLiteral("Set: Ok!. Receive at ")));
-        QVERIFY(dialog.StatusPanel()->text().endsWith(QLatin1Char('.')));
-
-        set({{"edtGroupName", "g1"}, {"edtIPAddr", "10.90.90.11"}, {"cbAuthProtocol", "RADIUS"},
-             {"cbRowState", "delete"}});
+        // The time of day without a zone.
+        QVERIFY2(QRegularExpression(QStringLiteral("^Set: Ok!\\. Receive at \\d\\d:\\d\\d:\\d\\d\\.$"))
+                     .match(dialog.StatusPanel()->text()).hasMatch(),
+                 qPrintable(dialog.StatusPanel()->text()));
+        // The entry written stays in the fields (not the table's last row), so
+        // choosing "delete" takes out this very server.
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtGroupName"))->text(), QStringLiteral("g1"));
+        QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("edtIPAddr"))->text(), QStringLiteral("10.90.90.11"));
+        QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("cbAuthProtocol"))->currentText(), QStringLiteral("RADIUS"));
+        set({{"cbRowState", "delete"}});
         QVERIFY(m_boxes.calls().empty());
         QVERIFY(missing(agent(MemberEntry + member)));
+
+        // An address of sixteen characters is refused, not cut to fifteen.
+        set({{"edtIPAddr", "192.168.100.1001"}, {"cbRowState", "add"}});
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Please input a valid ip"));
     });
 }
 

@@ -76,7 +76,7 @@ const std::vector<AddCase> &addCases()
          {3}, "1.7",
          {{4, "00 0A BC DE"}, {7, "2"}, {8, "0"}, {9, "2"}, {10, "3"}, {11, "20 00 00 00 00 00 00 00"}, {20, "1"}}},
         // A mask without include box is written when filled, left out when empty;
-        // the delete carries both indexes with the row status.
+        // the delete sends the row status alone (the indexes are the instance).
         {"TPacketContentRuleForm", "Packet Content Rule Table", "1.3.6.1.4.1.32473.12.9.3.10.1.1", 21, 3,
          {{"edtProfileID", "3"}, {"edtAccessID", "4"}, {"chkSourceMac", "1"}, {"edtSrcMac", "0011223344AA"},
           {"edtDstMac", "00AABBCCDDEE"}, {"chkPermit", "1"}, {"cbbPermitComboBox", "deny"}, {"chkRow", "1"},
@@ -91,7 +91,7 @@ const std::vector<AddCase> &addCases()
           {"PermitCBox", "1"}, {"StatusCBox", "1"}},
          {}, "3.5",
          {{3, ""}, {4, "08 00 AB"}, {8, "2"}, {10, "FF FF FF C0 00 00 00 00"}}},
-        // Six-value row status; the delete carries both indexes.
+        // Six-value row status; the delete sends the row status alone.
         {"TCPUFilterIPV6RuleForm", "IPv6 Rule (CPU Interface Filtering)", "1.3.6.1.4.1.32473.12.9.5.4.1", 8, 2,
          {{"ProfileIDEdit", "3"}, {"AccessEdit", "2"}, {"cbxClass", "1"}, {"ClassEdit", "46"},
           {"SourceIPV6Edit", "FE800000000000000000000000000001"}, {"cbxDestination", "1"},
@@ -195,6 +195,9 @@ const std::vector<RefusalCase> &refusalCases()
          {{"IDEdit", "8"}, {"MacMaskStateComBo", "dst-mac-addr"}, {"MacMaskDstEdit", "00-11-22-33-44-55"},
           {"RowStatusComBo", "createAndGo"}},
          {}, "Invalid MAC Address", "MacMaskDstEdit", "8", "1.3.6.1.4.1.32473.12.9.2.1.1", 8},
+        // A VLAN mask that is no hexadecimal would go out as 00 00.
+        {"TEthernetMaskInformationForm", {{"IDEdit", "8"}, {"edt_vlanmask", "ZZZZ"}, {"RowStatusComBo", "createAndGo"}},
+         {}, "Invalid Mask!", "edt_vlanmask", "8", "1.3.6.1.4.1.32473.12.9.2.1.1", 8},
         {"TEthernetInformationRuleForm", {{"MaskIDEdit", ""}, {"AccessEdit", "4"}},
          {}, "Mask ID must be set.", "MaskIDEdit", nullptr, nullptr, 0},
         {"TEthernetInformationRuleForm", {{"MaskIDEdit", "2"}, {"AccessEdit", ""}},
@@ -589,9 +592,10 @@ void TestAcl::ipv6RuleEnabling()
         // Enable Priority: disabled locks Priority and Replace Priority, enabled frees them unchecked.
         QVERIFY(!edit("PriorityEdit")->isEnabled());
         QVERIFY(!box("cbxPriority")->isEnabled());
+        // Check All reaches every include box, a disabled field's too.
         dialog.Button("AddCheckButton")->click();
         QVERIFY(box("cbxRuleClass")->isChecked());
-        QVERIFY(!box("cbxPriority")->isChecked());
+        QVERIFY(box("cbxPriority")->isChecked());
         list("PriorityComboBox")->setCurrentIndex(list("PriorityComboBox")->findText(QStringLiteral("enabled")));
         QVERIFY(edit("PriorityEdit")->isEnabled());
         QVERIFY(box("cbxReplacePriority")->isEnabled());

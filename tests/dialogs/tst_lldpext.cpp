@@ -307,10 +307,12 @@ void TestLldpExt::refusals()
             dialog.EditRow();
         QCOMPARE(m_boxes.calls().size(), size_t(1));
         QCOMPARE(lastBox(m_boxes), message);
-        // Stop ends the read; Refresh works again.
+        // Stop ends the read; Refresh works again at once (the stopped
+        // read's answer may still be out).
         if (QPushButton *stop = dialog.Button("btnStop"))
             stop->click();
-        QVERIFY(idle(dialog));
+        else
+            QVERIFY(idle(dialog));
         dialog.Button("btnRefresh")->click();
         QVERIFY(idle(dialog));
         QCOMPARE(listed(dialog), rows);

@@ -264,6 +264,11 @@ void TestRoutes::arpTable()
         QCOMPARE(editor->Edit(TARPConfigForm::Mac)->text(), QStringLiteral("001122334455"));
         QCOMPARE(editor->List(TARPConfigForm::Type)->currentText(), QStringLiteral("static"));
         QVERIFY(!editor->Edit(TARPConfigForm::Ip)->isEnabled());
+        // The list active again: "Edit" waits for a new row click.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.Button("btnEdit")->isEnabled(); }, 5000));
+        emit dialog.ListView()->clicked(dialog.ListView()->currentIndex());
+        QVERIFY(dialog.Button("btnEdit")->isEnabled());
 
         // "Edit": the shown entry's MAC changes, the entry stays.
         runEditor(dialog, &TARPConfigForm::EditRow, nullptr, nullptr, "00AABBCCDDEE", true);

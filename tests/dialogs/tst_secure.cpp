@@ -10,6 +10,7 @@
 #include "dialogs/secure/TSSHUserCtrlList.h"
 #include "dialogs/secure/TSSLManagementForm.h"
 
+#include <QLabel>
 #include <QTimer>
 #include <QTreeView>
 
@@ -125,6 +126,14 @@ void TestSecure::certificateFileWritesCheckedFields()
         QCOMPARE(m_boxes.calls().size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Please input a valid ip"));
         QCOMPARE(agent(Certificate + QStringLiteral("1.0")), QStringLiteral("10.10.0.30"));
+
+        // No box checked: nothing is sent and nothing read again.
+        m_boxes.Clear();
+        dialog.IncludeBox(Row::Address)->setChecked(false);
+        dialog.StatusPanel()->clear();
+        dialog.SetChecked();
+        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(dialog.StatusPanel()->text(), QString());
 
         // Only the checked path and control go out; the boxes are cleared.
         m_boxes.Clear();

@@ -48,6 +48,21 @@ void TestStp::enablingAsksAndWaits()
         choose(dialog.StateList(), "disabled");
         dialog.Set();
         QCOMPARE(agent(Stp + QStringLiteral("1.0")), QStringLiteral("2"));
+        // Back to the state of the opening: a change from the state last
+        // written, so it is asked and sent.
+        QVERIFY(idle(static_cast<KvFeatureDialog &>(dialog)));
+        m_boxes.Script({KvMsgResult::Ok});
+        int shown = 0;
+        QString caption;
+        choose(dialog.StateList(), "enabled");
+        KvFinishProgressSoon(shown, caption);
+        dialog.Set();
+        QCOMPARE(shown, 1);
+        QCOMPARE(agent(Stp + QStringLiteral("1.0")), QStringLiteral("3"));
+        QVERIFY(idle(static_cast<KvFeatureDialog &>(dialog)));
+        choose(dialog.StateList(), "disabled");
+        dialog.Set();
+        QCOMPARE(agent(Stp + QStringLiteral("1.0")), QStringLiteral("2"));
     });
     withDialog<Dialog>("TSpanningTreeAlgorithmForm", QString(), [&](Dialog &dialog) {
         QCOMPARE(dialog.StateList()->currentText(), QStringLiteral("disabled"));

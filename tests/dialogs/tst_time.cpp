@@ -156,16 +156,23 @@ void TestTime::currentTime()
         QCOMPARE(agent(Clock), QStringLiteral("07 EA 0C 0E 00 26 0C 00 2B 00 00"));
 
         // The last moments of a leap year's February and of a year are
-        // taken; a day its month lacks is the agent's to refuse.
+        // taken; a day its month lacks is the agent's to refuse; a text that
+        // is no date and time is refused before it could go out as a zeroed
+        // clock.
+        const QString notAClock = QString::fromUtf8(TCurrentTimeForm::InvalidClockText);
         const struct
         {
             const char *text;
             const char *onAgent;   // null: refused, the clock as before
+            QString refusal;
         } clocks[] = {
-            {"2028-2-29,23:59:59.9", "07 EC 02 1D 17 3B 3B 09 2B 00 00"},
-            {"2026-12-31,23:59:59.9", "07 EA 0C 1F 17 3B 3B 09 2B 00 00"},
-            {"2027-2-29,12:00:00.0", nullptr},
-            {"2026-4-31,12:00:00.0", nullptr},
+            {"2028-2-29,23:59:59.9", "07 EC 02 1D 17 3B 3B 09 2B 00 00", {}},
+            {"2026-12-31,23:59:59.9", "07 EA 0C 1F 17 3B 3B 09 2B 00 00", {}},
+            {"2027-2-29,12:00:00.0", nullptr, WrongValue},
+            {"2026-4-31,12:00:00.0", nullptr, WrongValue},
+            {"tomorrow noon", nullptr, notAClock},
+            {"2026-12-31", nullptr, notAClock},
+            {"2026-13-1,12:00:00.0", nullptr, notAClock},
         };
         for (const auto &clock : clocks) {
             m_boxes.Clear();
@@ -177,7 +184,7 @@ void TestTime::currentTime()
                 QVERIFY2(m_boxes.calls().empty(), clock.text);
                 QCOMPARE(agent(Clock), QString::fromUtf8(clock.onAgent));
             } else {
-                QCOMPARE(lastMessage(m_boxes), WrongValue);
+                QCOMPARE(lastMessage(m_boxes), clock.refusal);
                 QCOMPARE(agent(Clock), before);
             }
         }
@@ -362,10 +369,13 @@ void TestTime::timeRanges()
         QVERIFY(!dialog.RowSelected());
         QVERIFY(!dialog.DayBox(0)->isChecked());
 
+        // A start time typed since, one the agent would refuse, does not
+        // travel with the destroy.
         QVERIFY(select(dialog, QStringLiteral("lab")));
+        fill(dialog, {{"edtStart", "25:00:00"}});
         dialog.Button("btnDelete")->click();
         QVERIFY(idle(dialog));
-        QVERIFY(m_boxes.calls().empty());
+        QVERIFY2(m_boxes.calls().empty(), qPrintable(lastMessage(m_boxes)));
         QCOMPARE(listed(dialog), 2);
         QVERIFY(agent(Ranges + QStringLiteral("5.") + lab).startsWith(QStringLiteral("No Such")));
     });

@@ -56,6 +56,9 @@ void TestTrunk::trunkRefusals()
 {
     withDialog("TPortTrunkForm", QStringLiteral("Port Trunk"), [&](KvTableDialog &table) {
         auto &dialog = static_cast<TPortTrunkForm &>(table);
+        // The lists open without a choice, so a missing trunk type can be told.
+        QCOMPARE(dialog.List(3)->currentIndex(), -1);
+        QCOMPARE(dialog.List(5)->currentIndex(), -1);
         const struct
         {
             const char *index;
@@ -158,9 +161,10 @@ void TestTrunk::segmentation()
         dialog.Button("btnRefresh")->click();
         QCOMPARE(m_boxes.calls().size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Refresh not complete"));
-        // Stop ends the wait; Refresh works again.
+        // Stop ends the wait; Refresh works again at once, while the
+        // stopped read's answer is still out.
         dialog.Button("btnStop")->click();
-        QVERIFY(idle(dialog));
+        QVERIFY(dialog.Binding().busy);
         dialog.Button("btnRefresh")->click();
         QVERIFY(idle(dialog));
         QCOMPARE(listed(dialog), 26);

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -55,7 +56,7 @@ void TestUnisite::addMember(TMSInformationForm &dialog, const std::vector<KvFiel
 {
     TMSEditForm *editor = dialog.Editor();
     QTimer::singleShot(0, editor, [&dialog, editor, fields] {
-        QCOMPARE(editor->RowStatusList()->currentText(), QStringLiteral("createAndGo"));
+        QCOMPARE(editor->RowStatusList()->currentIndex(), -1);
         QVERIFY(editor->IdEdit()->text().isEmpty());
         fill(dialog, fields);
         dialog.AddMember();
@@ -87,6 +88,8 @@ void TestUnisite::memberAddRefuseDelete()
             {{{"MSIDEdit", "4"}, {"KeyIDEdit", ""}}, "Member Candidate ID is needed.", "KeyIDEdit"},
             {{{"MSIDEdit", "4"}, {"KeyIDEdit", "5"}, {"Row_Status", "active"}}, "Member Row State must be createAndGo.",
              "Row_Status"},
+            // The Row Status list opens empty: no choice is no createAndGo.
+            {{{"MSIDEdit", "4"}, {"KeyIDEdit", "5"}}, "Member Row State must be createAndGo.", "Row_Status"},
         };
         for (const Refusal &refusal : refusals) {
             m_boxes.Clear();
@@ -100,7 +103,7 @@ void TestUnisite::memberAddRefuseDelete()
 
         // Member 3, candidate 5: the three columns at the instance of the ID.
         m_boxes.Clear();
-        addMember(dialog, {{"MSIDEdit", "3"}, {"KeyIDEdit", "5"}, {"MS_Password", "s3cret"}});
+        addMember(dialog, {{"MSIDEdit", "3"}, {"KeyIDEdit", "5"}, {"MS_Password", "s3cret"}, {"Row_Status", "createAndGo"}});
         QVERIFY(idle(dialog));
         QVERIFY(m_boxes.calls().empty());
         QCOMPARE(agent(Member + QStringLiteral("8.3")), QStringLiteral("5"));
@@ -182,13 +185,17 @@ void TestUnisite::updateFileSet()
         QCOMPARE(agentText(File + QStringLiteral("5.1")), QStringLiteral("qsx5100.had"));
         QCOMPARE(checked(), 0);
 
-        // Nothing checked: no column but the index, nothing changes.
+        // Nothing checked: nothing is sent and nothing read again (the
+        // status stays as it was, the row stays selected).
         m_boxes.Clear();
         QVERIFY(select(dialog, QStringLiteral("3")));
         fill(dialog, {{"ED_Name", "other.log"}});
+        dialog.StatusPanel()->clear();
         dialog.EditRow();
         QVERIFY(idle(dialog));
         QCOMPARE(agentText(File + QStringLiteral("5.3")), QStringLiteral("qsx5100.log"));
+        QCOMPARE(dialog.StatusPanel()->text(), QString());
+        QVERIFY(dialog.RowSelected());
 
         // Refusals: nothing sent, the focus on the field.
         const Refusal refusals[] = {

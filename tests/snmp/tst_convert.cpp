@@ -710,9 +710,24 @@ void TestConvert::strictCheck_data()
     QTest::newRow("boolean") << 1 << "true" << "";
     QTest::newRow("boolean 1") << 1 << "1" << "'1' is not a boolean (true or false)";
     QTest::newRow("hex with blanks") << 4 << "00 80 c8" << "";
-    QTest::newRow("hex odd") << 4 << "c8 01f" << "'c8 01f' is not hexadecimal text (two digits 0-9, A-F per octet)";
-    QTest::newRow("hex letter") << 73 << "00112233445G" << "'00112233445G' is not hexadecimal text (two digits 0-9, A-F per octet)";
+    const QString hex = QStringLiteral("is not hexadecimal text (two digits 0-9, A-F per octet) of at most 65000 octets");
+    QTest::newRow("hex odd") << 4 << "c8 01f" << "'c8 01f' " + hex;
+    QTest::newRow("hex as long as one message allows") << 4 << QString(130000, QLatin1Char('a')) << "";
+    QTest::newRow("hex beyond one message") << 4 << QString(130002, QLatin1Char('a'))
+                                            << "'" + QString(80, QLatin1Char('a')) + "...' " + hex;
+    // Addresses have their own octet count.
+    const QString mac = QStringLiteral("is not a MAC address (12 hexadecimal digits, 6 octets)");
+    const QString ipv6 = QStringLiteral("is not an IPv6 address (32 hexadecimal digits, 16 octets)");
+    QTest::newRow("MAC") << 73 << "00112233445f" << "";
+    QTest::newRow("MAC with blanks") << 73 << "00 11 22 33 44 55" << "";
+    QTest::newRow("MAC letter") << 73 << "00112233445G" << "'00112233445G' " + mac;
+    QTest::newRow("MAC 5 octets") << 73 << "0011223344" << "'0011223344' " + mac;
+    QTest::newRow("MAC 7 octets") << 73 << "00112233445566" << "'00112233445566' " + mac;
+    QTest::newRow("MAC empty") << 73 << "" << "'' " + mac;
+    QTest::newRow("IPv6") << 77 << "fe800000000000000200 00fffe000001" << "";
     QTest::newRow("IPv6 with zone") << 77 << "fe80000000000000020000fffe000001%0a0b" << "";
+    QTest::newRow("IPv6 2 octets") << 77 << "0011" << "'0011' " + ipv6;
+    QTest::newRow("IPv6 zone without address") << 77 << "fe80%0a0b" << "'fe80%0a0b' " + ipv6;
     QTest::newRow("OID") << 6 << "1.3.6.1" << "";
     QTest::newRow("OID one component") << 6 << "1"
                                        << "'1' is not an OBJECT IDENTIFIER (2 to 128 numbers from 0 to 4294967295, dotted)";
@@ -727,6 +742,11 @@ void TestConvert::strictCheck_data()
     QTest::newRow("date") << 75 << "2010/03/10 12:00:00" << "";
     QTest::newRow("date 31 February") << 75 << "2010/02/31" << "'2010/02/31' is not a date (yyyy/mm/dd hh:nn:ss)";
     QTest::newRow("DisplayString anything") << 76 << "any text, \"quoted\"" << "";
+    QTest::newRow("DisplayString beyond one message")
+        << 76 << QString(65001, QLatin1Char('x'))
+        << "'" + QString(80, QLatin1Char('x')) + "...' is not a text of at most 65000 octets";
+    QTest::newRow("IpAddress of 16 characters")
+        << 64 << "192.168.100.1001" << "'192.168.100.1001' is not an IpAddress (four numbers from 0 to 255, dotted)";
     QTest::newRow("(NULL) for every syntax") << 2 << "(NULL)" << "";
     QTest::newRow("long value cut")
         << 2 << QString(200, QLatin1Char('7')) << "'" + QString(80, QLatin1Char('7')) + "...' " + int32;

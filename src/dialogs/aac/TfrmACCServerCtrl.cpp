@@ -2,13 +2,13 @@
 
 #include "dialogs/aac/KvAacOptions.h"
 #include "platform/KvPlatform.h"
+#include "support/KvFieldRules.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -95,6 +95,17 @@ void TfrmACCServerCtrl::Set()
 {
     if (AnyFieldEmpty())
         return StatusPanel()->setText(QString::fromUtf8(EmptyText));
+    // The address is part of the row's instance: a text that is no address
+    // would write another server's row or none.
+    if (!KvIsDottedQuad(m_address->text().toStdString()))
+        return void(Refuse("Please input a valid ip", m_address));
+    // The re-read after the write shows the table's last row in the fields;
+    // the entry just written is put back, so the form never shows another
+    // server next to the write's result.
+    const QString group = m_group->text();
+    const QString address = m_address->text();
+    const int protocol = m_protocol->currentIndex();
+    const int state = m_state->currentIndex();
     bool written = false;
     try {
         written = m_binding.Set(true, true);
@@ -102,8 +113,11 @@ void TfrmACCServerCtrl::Set()
         KvMessageBox(FailedText, this);
         return;
     }
+    m_group->setText(group);
+    m_address->setText(address);
+    m_protocol->setCurrentIndex(protocol);
+    m_state->setCurrentIndex(state);
     if (written)
         StatusPanel()->setText(QStringLiteral("Set: Ok!. Receive at ")
-                               + QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)
-                               + QLatin1Char('.'));
+                               + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('.'));
 }

@@ -91,5 +91,5 @@ bool KvAclRuleDialog::WriteSelected()
 
 void KvAclRuleDialog::Delete()
 {
-    WriteDestroy(m_texts.deleteCarriesIndexes);
+    WriteDestroy();
 }

@@ -19,7 +19,6 @@ struct KvAclRuleTexts
     bool portRequired = false;       // at least one port must be checked
     bool portOptional = false;       // no port checked: the port column stays out
     bool editDestroyDeletes = false; // Edit with the row status on destroy deletes
-    bool deleteCarriesIndexes = false;  // Delete writes both indexes as values too
 
     // The same messages for a variant of the dialog over another table.
     constexpr KvAclRuleTexts ForVariant(int permit, bool editDeletes) const

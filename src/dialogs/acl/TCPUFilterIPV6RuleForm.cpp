@@ -3,6 +3,10 @@
 #include "dialogs/acl/KvAclOptions.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
 namespace {
 
 using KvViewOptionSets::D;
@@ -57,7 +61,6 @@ constexpr KvAclRuleTexts kTexts{
     .permitColumn = Permit,
     .permitRequired = true,
     .portRequired = true,
-    .deleteCarriesIndexes = true,
 };
 
 } // namespace
@@ -67,6 +70,15 @@ TCPUFilterIPV6RuleForm::TCPUFilterIPV6RuleForm(QWidget *owner)
 {
     resize(900, 680);
     Open();
+    // "Owner" carries no data: shown disabled on its second item.
+    auto *ownerList = new QComboBox(Content());
+    ownerList->setObjectName(QStringLiteral("cbxOwner"));
+    ownerList->addItems({QStringLiteral("None"), QStringLiteral("ACL")});
+    ownerList->setCurrentIndex(1);
+    ownerList->setEnabled(false);
+    const int line = FieldGrid()->rowCount();
+    FieldGrid()->addWidget(new QLabel(QStringLiteral("Owner"), Content()), line, 1);
+    FieldGrid()->addWidget(ownerList, line, 2);
 }
 
 void TCPUFilterIPV6RuleForm::SetDefaults()

@@ -4,7 +4,7 @@
 
 // IPv6 rules of the traffic sent to the switch's own CPU interface: class,
 // flow label, source and destination address, the ports (at least one) and
-// deny or permit. Its delete carries both indexes with the row status.
+// deny or permit.
 class TCPUFilterIPV6RuleForm : public KvAclRuleDialog
 {
     Q_OBJECT

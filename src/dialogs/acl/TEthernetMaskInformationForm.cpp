@@ -86,9 +86,13 @@ bool TEthernetMaskInformationForm::ChecksAfterRowStatus()
     const bool source = state == "src-mac-addr" || state == "dst-src-mac-addr";
     for (const auto &[column, applies] : {std::pair{DestinationMac, destination}, std::pair{SourceMac, source}}) {
         const std::string mac = Text(column);
-        if (applies && !mac.empty() && !KvIsHexDigits(mac, 12))
+        if (applies && !mac.empty() && !KvIsAddressText(KvAddressType::Mac, mac))
             return Refuse("Invalid MAC Address", Control(column));
     }
+    // Four hexadecimal digits are the mask's two octets; any other text
+    // would go out as a mask of zeros.
+    if (m_vlanMaskColumn >= 0 && !Text(m_vlanMaskColumn).empty() && !KvIsHexDigits(Text(m_vlanMaskColumn), 4))
+        return Refuse("Invalid Mask!", Control(m_vlanMaskColumn));
     return true;
 }
 

@@ -105,12 +105,6 @@ TIpv6RuleForm::TIpv6RuleForm(QWidget *owner)
     AddUnboundFields();
     connect(List(EnablePriority), &QComboBox::currentIndexChanged, this, [this] { PriorityChosen(); });
     connect(List(Protocol), &QComboBox::currentIndexChanged, this, [this] { ProtocolChosen(); });
-    // Check All leaves the boxes of disabled fields unchecked.
-    connect(Button(kLayout.buttons.checkAll), &QPushButton::clicked, this, [this] {
-        for (const KvTableField &field : kLayout.fields)
-            if (QCheckBox *box = Include(field.column); box && !box->isEnabled())
-                box->setChecked(false);
-    });
     // Close stops a write that is waited for first.
     connect(Button(kLayout.buttons.close), &QPushButton::clicked, this, [this] { Stop(); });
     Open();

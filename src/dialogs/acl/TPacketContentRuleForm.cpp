@@ -83,7 +83,6 @@ constexpr KvAclRuleTexts kTexts{
     .permitColumn = Permit,
     .permitRequired = true,
     .portRequired = true,
-    .deleteCarriesIndexes = true,
 };
 
 } // namespace

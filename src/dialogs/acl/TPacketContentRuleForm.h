@@ -4,8 +4,7 @@
 
 // Packet-content rules: MAC addresses, customer and service VLAN tags with
 // their masks, the ports (at least one) and the action (deny, permit or
-// mirror, a new priority or DSCP). Its delete carries both indexes with the
-// row status; reads and writes keep the window live.
+// mirror, a new priority or DSCP). Reads and writes keep the window live.
 class TPacketContentRuleForm : public KvAclRuleDialog
 {
     Q_OBJECT

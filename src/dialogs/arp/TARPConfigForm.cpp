@@ -5,6 +5,7 @@
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -60,6 +61,13 @@ TARPConfigForm::TARPConfigForm(QWidget *owner, const QString &address)
     m_editor = new TARPAddEdit(*this);
     resize(720, 400);
     connect(ListView(), &QTreeView::doubleClicked, this, [this] { EditRow(); });
+    // A click on the row already selected enables "Edit" again too.
+    connect(ListView(), &QTreeView::clicked, this, [this] {
+        if (!RowSelected())
+            return;
+        EditorStateChanged();
+        Button(kLayout.buttons.edit)->setEnabled(true);
+    });
     Open();
     ListView()->setObjectName(QStringLiteral("ListView1"));
 }
@@ -71,6 +79,14 @@ void TARPConfigForm::EditorStateChanged()
     if (QPushButton *add = Button(kLayout.buttons.add))
         add->setEnabled(true);
     m_remembered.valid = false;
+}
+
+void TARPConfigForm::changeEvent(QEvent *event)
+{
+    KvTableDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        if (QPushButton *edit = Button(kLayout.buttons.edit))
+            edit->setEnabled(false);
 }
 
 void TARPConfigForm::Add()

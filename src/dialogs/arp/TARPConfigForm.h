@@ -30,6 +30,9 @@ public:
 
 protected:
     void EditorStateChanged() override;
+    // Every time the list becomes the active window again, "Edit" waits
+    // for a new row click.
+    void changeEvent(QEvent *event) override;
 
 private:
     // The editor's values before an "Add" emptied them: index, IP, MAC and

@@ -3,6 +3,8 @@
 #include "snmp/KvRequestSteps.h"
 #include "support/KvOptionList.h"
 
+#include <QComboBox>
+
 namespace {
 
 const KvOptionRow modeRows[] = {
@@ -49,6 +51,8 @@ Tdot3PauseForm::Tdot3PauseForm(QWidget *owner)
 {
     resize(520, 560);
     Open();
+    // Wide enough for its longest mode, "enabledXmitAndRcv".
+    List(AdminMode)->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 }
 
 void Tdot3PauseForm::ClearEditor()

@@ -28,10 +28,8 @@ void KvIpMacDialog::EditRow()
 
 bool KvIpMacDialog::AddressesValid()
 {
-    // An address is at most 15 characters: a longer text that passes on its
-    // first 15 would be sent whole and address another row.
     const std::string ip = Text(Ip);
-    if (ip.size() > 15 || !KvIsDottedQuad(ip))
+    if (!KvIsDottedQuad(ip))
         return Refuse(IpRefusal(ip), Control(Ip));
     return MacFieldValid(Mac, InvalidMac);
 }

@@ -103,7 +103,7 @@ bool TIpv6StaticRouteForm::SetRoute()
     if (m_editor->EditMode() == TIpv6StaticRouteEditForm::AddRoute) {
         if (destination->text().isEmpty())
             return Refuse("Please Set Destination Address");
-        if (!KvIsHexDigits(destination->text().toStdString(), 32))
+        if (!KvIsAddressText(KvAddressType::IPv6, destination->text().toStdString()))
             return Refuse(InvalidAddress, destination);
         if (prefix->text().isEmpty())
             return Refuse("Please Set Prefix length");
@@ -112,7 +112,7 @@ bool TIpv6StaticRouteForm::SetRoute()
     }
     if (nextHop->text().isEmpty())
         return Refuse("Please Set Next Hop Address");
-    if (!KvIsHexDigits(nextHop->text().toStdString(), 32))
+    if (!KvIsAddressText(KvAddressType::IPv6, nextHop->text().toStdString()))
         return Refuse(InvalidAddress, nextHop);
     if (nextHop->text() == destination->text())
         return Refuse("Duplicate IP address, Please input a valid Next Hop", nextHop);

@@ -58,8 +58,6 @@ TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(QWidget *owner, const QString &
     m_port = KvAddStaticText(grid, Content(), "Port Number", "ST_PortNumber", 1);
     m_tlvs = new QLineEdit(Content());
     m_tlvs->setObjectName(QStringLiteral("edtTLVsTxEnable"));
-    // Changed through the chooser only.
-    m_tlvs->setReadOnly(true);
     m_tlvs->installEventFilter(this);
     auto *label = new QLabel(QStringLiteral("TLVs TX Enable"), Content());
     label->setBuddy(m_tlvs);

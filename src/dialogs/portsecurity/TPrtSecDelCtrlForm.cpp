@@ -129,7 +129,7 @@ void TPrtSecDelCtrlForm::Set()
         m_port->setText(QStringLiteral("0"));
         return void(Refuse(BadPortText, unit >= UnitsBelow ? m_unit : m_port));
     }
-    if (!KvIsHexDigits(m_mac->text().toStdString(), 12))
+    if (!KvIsAddressText(KvAddressType::Mac, m_mac->text().toStdString()))
         return void(Refuse(BadMacText, m_mac));
     m_global->setText(QString::number(port + unit * PortsPerUnit - PortsPerUnit));
     m_activity->setCurrentIndex(StartPosition);

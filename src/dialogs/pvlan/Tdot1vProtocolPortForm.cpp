@@ -73,12 +73,12 @@ void Tdot1vProtocolPortForm::Delete()
 
 bool Tdot1vProtocolPortForm::ValuesChecked()
 {
+    // An empty port or group would address another entry, an empty VID
+    // cannot be sent; the ranges are the fields' own constraints, checked
+    // when a field is left.
     std::vector<KvEditorValue> values;
-    for (int column = Column::BasePort; column <= Column::GroupVid; ++column) {
-        const char *constraint = Tdot1vProtocolPortEdit::Constraint(column);
-        values.push_back({column, m_editor->Edit(column)->text().toStdString(), false,
-                          KvConstraintValidator(constraint)});
-    }
+    for (int column = Column::BasePort; column <= Column::GroupVid; ++column)
+        values.push_back({column, m_editor->Edit(column)->text().toStdString(), false, {}});
     const KvEditorCheck check = KvCheckEditorValues(values);
     if (check.status == KvEditorCheck::Ok)
         return true;

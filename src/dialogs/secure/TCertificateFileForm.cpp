@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const KvOptionRow controlRows[] = {{1, "other"}, {2, "inactive"}, {3, "start"}, {4, "delete"}, {0, nullptr}};
@@ -92,6 +94,9 @@ void TCertificateFileForm::SetChecked()
 {
     if (IncludeBox(Row::Address)->isChecked() && !KvIsDottedQuad(Edit(Row::Address)->text().toStdString()))
         return void(Refuse("Please input a valid ip", Edit(Row::Address)));
+    // Nothing checked: nothing to write.
+    if (std::none_of(m_includes.begin(), m_includes.end(), [](QCheckBox *box) { return box && box->isChecked(); }))
+        return;
     try {
         KvColumnExclusion unchecked(m_binding.request.variables);
         ExcludeUnchecked(m_binding, unchecked);

@@ -2,6 +2,8 @@
 
 #include "dialogs/secure/TSSHUserCtrlEdit.h"
 #include "snmp/KvRequestSteps.h"
+#include "platform/KvPlatform.h"
+#include "support/KvFieldRules.h"
 #include "support/KvOptionList.h"
 
 #include <QComboBox>
@@ -68,6 +70,13 @@ void TSSHUserCtrlList::EditRow()
 void TSSHUserCtrlList::SetUser()
 {
     const bool hostBased = m_editor->ModeList()->currentText() == QLatin1String(HostBased);
+    // A host-based user is reached at its host's address: a text that is no
+    // address would fail on the device or name another host.
+    if (hostBased && !KvIsDottedQuad(m_editor->HostIpEdit()->text().toStdString())) {
+        KvMessageBox("Please input a valid ip", m_editor);
+        m_editor->HostIpEdit()->setFocus();
+        return;
+    }
     WriteRow([hostBased](KvColumnExclusion &exclusion) {
         if (!hostBased) {
             exclusion.Exclude(Column::HostName);

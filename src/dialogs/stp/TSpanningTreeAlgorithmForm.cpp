@@ -55,7 +55,12 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget *owner)
 
 void TSpanningTreeAlgorithmForm::Refresh()
 {
+    // The state Set compares with is the one last read (after a write, the
+    // one written), not the state of the opening: else a second change
+    // back would be taken for no change and never sent.
     try {
+        if (!m_opened.busy)
+            m_opened.Get();
         m_state.Get();
     } catch (const std::exception &e) {
         StatusPanel()->setText(QString::fromUtf8(e.what()));

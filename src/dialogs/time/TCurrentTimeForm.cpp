@@ -1,5 +1,6 @@
 #include "dialogs/time/TCurrentTimeForm.h"
 
+#include "snmp/KvSNMPConvert.h"
 #include "support/KvTimeRules.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
@@ -93,6 +94,10 @@ void TCurrentTimeForm::Set()
 {
     if (m_clock->text().isEmpty())
         return void(Refuse("The Current Edit should not be empty!", m_clock));
+    // A text that is no date and time would go out as a zeroed clock.
+    std::string why;
+    if (!KvCheckValueText(m_clock->text().toStdString(), KvSyntax::datetime, why))
+        return void(Refuse(InvalidClockText, m_clock));
     if (!RequireIdle(m_binding))
         return;
     try {

@@ -13,6 +13,9 @@ class TCurrentTimeForm : public KvFeatureDialog
     Q_OBJECT
 
 public:
+    static constexpr const char *InvalidClockText =
+        "The Current Clock is not a valid time (Example 1992-5-26,13:30:15.0)!";
+
     explicit TCurrentTimeForm(QWidget *owner);
 
     void Refresh();

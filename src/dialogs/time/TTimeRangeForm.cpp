@@ -129,5 +129,8 @@ void TTimeRangeForm::EditRow()
 
 void TTimeRangeForm::Delete()
 {
+    // The row status alone: the switch refuses a destroy that carries other
+    // columns (inconsistentValue), and a field changed since could not make
+    // the delete fail.
     WriteDestroy();
 }

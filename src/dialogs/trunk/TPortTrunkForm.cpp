@@ -126,6 +126,13 @@ void TPortTrunkForm::ClearEditor()
         ports->ClearAll();
 }
 
+void TPortTrunkForm::SetDefaults()
+{
+    // The lists open without a choice: a trunk type is the user's to pick.
+    SetPosition(Type, -1);
+    SetPosition(State, -1);
+}
+
 void TPortTrunkForm::EditorStateChanged()
 {
     if (RowSelected())

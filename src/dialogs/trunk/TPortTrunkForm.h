@@ -24,6 +24,7 @@ public:
 
 protected:
     void ClearEditor() override;
+    void SetDefaults() override;
     void EditorStateChanged() override;
 
 private:

@@ -48,5 +48,6 @@ void TMSEditForm::Prepare()
     m_candidate->clear();
     m_candidate->setEnabled(true);
     m_password->clear();
-    m_rowStatus->setCurrentIndex(CreateAndGoPosition);
+    // The Row Status list starts empty: the user chooses createAndGo.
+    m_rowStatus->setCurrentIndex(-1);
 }

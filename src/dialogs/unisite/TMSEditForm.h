@@ -22,7 +22,7 @@ public:
     QLineEdit *PasswordEdit() const { return m_password; }
     QComboBox *RowStatusList() const { return m_rowStatus; }
 
-    // The ID fields empty, the candidate field enabled, createAndGo chosen.
+    // The ID fields and the Row Status list empty, the candidate field enabled.
     void Prepare();
 
 private:

@@ -5,6 +5,10 @@
 #include "support/KvOptionList.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -73,6 +77,9 @@ TfrmAgentSupportedUpdateFiles::TfrmAgentSupportedUpdateFiles(QWidget *owner)
 {
     resize(720, 560);
     Open();
+    // The IPv6 address is typed as its 32 digits: all of them in view.
+    QLineEdit *ipv6 = Edit(Column::Ipv6Address);
+    ipv6->setMinimumWidth(ipv6->fontMetrics().horizontalAdvance(QString(33, QLatin1Char('D'))));
 }
 
 void TfrmAgentSupportedUpdateFiles::ClearEditor()
@@ -102,8 +109,11 @@ void TfrmAgentSupportedUpdateFiles::EditRow()
 {
     if (!RowSelected() || !CheckedFieldsValid())
         return;
-    // Only the checked fields travel; without any checked only the row's
-    // instance is addressed and nothing is sent.
+    // Only the checked fields travel; with none checked nothing is sent (the
+    // index alone is no column to write).
+    if (std::none_of(std::begin(fields), std::end(fields),
+                     [this](const KvTableField &field) { return Included(field.column); }))
+        return;
     WriteRow([this](KvColumnExclusion &exclusion) {
         exclusion.ExcludeUnless([this](int row) { return row == Column::Index || Included(row); });
         return true;

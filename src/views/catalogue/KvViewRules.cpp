@@ -21,7 +21,9 @@ KvEditorCheck KvCheckEditorValues(const std::vector<KvEditorValue> &values)
 {
     KvEditorCheck result;
     for (const KvEditorValue &value : values) {
-        if (value.text.empty() && !value.mayStayEmpty) {
+        // A text of blanks alone is as empty as no text.
+        const bool blank = value.text.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (blank && !value.mayStayEmpty) {
             result.status = KvEditorCheck::Empty;
             result.row = value.row;
             result.message = "Some items are empty.";
