@@ -223,11 +223,29 @@ void KvBulkPace::Answered(const KvBulkExchange &exchange)
     if (m_learned.roundTripMs < 0 || exchange.elapsedMs < m_learned.roundTripMs)
         m_learned.roundTripMs = exchange.elapsedMs;
 
+    // Larger answers pay while they bring more bindings per second: over a
+    // slow link nearly twice as many each time; on a fast one the agent's
+    // work per answer soon grows faster than its size.
+    // The first answer of a walk also pays for setting up (a new session,
+    // SNMPv3 discovery): it is asked again at the same size to measure.
+    const bool whole = !trimmed && !exchange.endOfView;
+    const double rate = double(exchange.bindings) / std::max(exchange.elapsedMs, 0.01);
     long long next = m_repetitions;
-    if (exchange.elapsedMs > m_timeoutMs * SlowShare)
+    const bool first = m_answers++ == 0;
+    if (exchange.elapsedMs > m_timeoutMs * SlowShare) {
         next = std::max(1, m_repetitions / 2);
-    else if (!trimmed && !exchange.endOfView)
+    } else if (first) {
+        // the same again
+    } else if (whole && m_lastRate > 0 && m_repetitions > m_lastRepetitions && rate < m_lastRate) {
+        next = m_lastRepetitions;
+        m_settled = true;
+    } else if (whole && !m_settled) {
         next = 2LL * m_repetitions;
+    }
+    if (whole && m_answers > 1) {
+        m_lastRate = rate;
+        m_lastRepetitions = m_repetitions;
+    }
     if (trimmed)
         next = std::min<long long>(next, std::max<std::size_t>(1, exchange.bindings / std::size_t(m_columns)));
     m_repetitions = capped(next);

@@ -74,9 +74,11 @@ struct KvBulkExchange
 // Chooses max-repetitions for the GETBULKs of one walk. Fixed: the
 // configured value, halved on tooBig. Adaptive: starts from the configured
 // value (or from what the agent answered well before), doubles while answers
-// come back whole and quick, stays within the agent's maximum message size
-// (advertised, or learnt from trimmed answers and tooBig) and keeps the
-// agent's own time per answer at a quarter of the time-out at most.
+// come back whole and each brings more bindings per second than the one
+// before, goes back when a larger answer was slower, stays within the
+// agent's maximum message size (advertised, or learnt from trimmed answers
+// and tooBig) and keeps the agent's own time per answer at a quarter of the
+// time-out at most.
 class KvBulkPace
 {
 public:
@@ -112,5 +114,9 @@ private:
     std::size_t m_referenceBindings = 0;  // the smallest answer of this walk
     double m_referenceMs = 0;             // and its time
     bool m_timedOut = false;              // the step in hand timed out once
+    double m_lastRate = 0;                // bindings per millisecond of the last whole answer
+    int m_lastRepetitions = 0;            // and its repetitions
+    bool m_settled = false;               // a larger answer was no faster: grow no more
+    int m_answers = 0;                    // answers of this walk so far
     int m_repetitions;
 };
