@@ -4,6 +4,11 @@
 // snmpbulkwalk of one column, all in one run, for each table size and each
 // answer delay of the simulator. Prints exchanges per row and rows per second
 // of each, and the ratios the goals name.
+//
+// Then max-repetitions: one column and the whole table of the same agent
+// (delay 0 and 20 ms, a 1472-byte message size, 200 us of agent time per
+// binding) walked by the engine with adaptive max-repetitions and with a
+// fixed 25, and by snmpbulkwalk with its default and with -Cr 10 to 400.
 
 #include "common/QsxSim.h"
 #include "snmp/KvNetSnmp.h"
@@ -21,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +56,17 @@ void benchList(KvSNMPVarList &list)
                        KvAccess::readonly);
 }
 
+// The whole bench table (5 columns), or its DisplayString column alone.
+void columnList(KvSNMPVarList &list, int columns)
+{
+    benchList(list);
+    if (columns != 1)
+        return;
+    for (int row = 1; row < list.Count(); ++row)
+        if (row != 2)
+            list.Row(row).access = KvAccess::notaccess;
+}
+
 void configure(KvSNMPRequest &request, unsigned short port)
 {
     request.device = {"127.0.0.1", port};
@@ -65,15 +82,27 @@ std::string engineName(bool async, int repetitions)
         + (repetitions ? " (GETBULK " + std::to_string(repetitions) + ")" : std::string(" (GET-NEXT)"));
 }
 
-Figures walkSync(unsigned short port, int repetitions)
+// How a walk's request is set up beyond the connection: the table and its
+// max-repetitions. The default: the whole table, a fixed max-repetitions.
+using Setup = std::function<void(KvSNMPRequest &)>;
+
+Setup fixedTable(int repetitions)
+{
+    return [repetitions](KvSNMPRequest &request) {
+        benchList(request.variables);
+        request.maxRepetitions = repetitions;
+        request.adaptiveRepetitions = false;
+    };
+}
+
+Figures walkSync(unsigned short port, int repetitions, const Setup &setup = {})
 {
     Figures f;
     f.name = engineName(false, repetitions);
     KvSNMPRequest request;
     configure(request, port);
-    request.maxRepetitions = repetitions;
+    (setup ? setup : fixedTable(repetitions))(request);
     const uint64_t sentBefore = KvNetSnmp::SentCount();
-    benchList(request.variables);
     bool failed = false;
     request.errorHook = [&failed](const KvSNMPError &e) {
         std::fprintf(stderr, "synchronous walk: %s\n", e.text.c_str());
@@ -95,15 +124,14 @@ Figures walkSync(unsigned short port, int repetitions)
     return f;
 }
 
-Figures walkAsync(unsigned short port, int repetitions)
+Figures walkAsync(unsigned short port, int repetitions, const Setup &setup = {})
 {
     Figures f;
     f.name = engineName(true, repetitions);
     KvSNMPRequest request;
     configure(request, port);
-    request.maxRepetitions = repetitions;
+    (setup ? setup : fixedTable(repetitions))(request);
     const uint64_t sentBefore = KvNetSnmp::SentCount();
-    benchList(request.variables);
     QEventLoop loop;
     bool failed = false;
     request.errorHook = [&](const KvSNMPError &e) {
@@ -134,13 +162,15 @@ Figures walkAsync(unsigned short port, int repetitions)
     return f;
 }
 
-// Exchanges of a tool by walker name and table size: the same over any delay.
+// Exchanges of a tool by walker name, table size and agent limits: the same
+// over any delay.
 std::map<std::string, long> g_toolExchanges;
 
 // A net-snmp tool over the same table; exchanges are counted in a second
-// run with packet dumps (-d), which is not timed, once per table size.
-Figures runTool(const char *name, const QString &program, const QStringList &args,
-                const QString &stateDir, long tableRows)
+// run with packet dumps (-d), which is not timed, once per table size and
+// agent (limits: what sets the agent apart beyond its delay).
+Figures runTool(const std::string &name, const QString &program, const QStringList &args,
+                const QString &stateDir, long tableRows, const std::string &limits = {})
 {
     Figures f;
     f.name = name;
@@ -164,7 +194,7 @@ Figures runTool(const char *name, const QString &program, const QStringList &arg
     f.rows = out.count('\n');
     f.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 
-    const std::string key = f.name + '/' + std::to_string(tableRows);
+    const std::string key = f.name + '/' + std::to_string(tableRows) + '/' + limits;
     if (const auto known = g_toolExchanges.find(key); known != g_toolExchanges.end()) {
         f.exchanges = known->second;
         return f;
@@ -206,6 +236,24 @@ Figures bulkwalk(unsigned short port, const QString &stateDir, long rows)
     return runTool("snmpbulkwalk -v2c, one column", QStringLiteral("snmpbulkwalk"), args, stateDir, rows);
 }
 
+// snmpbulkwalk of the DisplayString column or of the whole table (column
+// after column), -Cr repetitions (0: its default); rows are table rows.
+Figures bulkwalkOf(unsigned short port, const QString &stateDir, long rows, int columns, int repetitions,
+                   const std::string &limits)
+{
+    QStringList args{QStringLiteral("-v2c"), QStringLiteral("-c"), QStringLiteral("tarnup"), QStringLiteral("-On"),
+                     QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-r"), QStringLiteral("1")};
+    if (repetitions > 0)
+        args << QStringLiteral("-Cr%1").arg(repetitions);
+    args << QStringLiteral("127.0.0.1:%1").arg(port)
+         << QString::fromLatin1(BenchEntry) + (columns == 1 ? QStringLiteral(".2") : QString());
+    const std::string name =
+        "snmpbulkwalk " + (repetitions > 0 ? "-Cr" + std::to_string(repetitions) : std::string("(default 10)"));
+    Figures f = runTool(name, QStringLiteral("snmpbulkwalk"), args, stateDir, rows * columns, limits);
+    f.rows /= columns;
+    return f;
+}
+
 double rate(const Figures &f)
 {
     return f.seconds > 0 ? double(f.rows) / f.seconds : 0.0;
@@ -239,6 +287,94 @@ std::vector<long> numberList(const char *text)
     return list;
 }
 
+// The agents of the max-repetitions study.
+struct Agent
+{
+    const char *name;
+    long delay;
+    QStringList options;    // beyond the table and the delay
+    std::string limits;     // the same options, as a key
+};
+
+// One table of one agent: the engine adaptive and fixed, snmpbulkwalk with
+// its default and with each -Cr. Returns whether the engine walks worked.
+bool repetitionTable(unsigned short port, const Agent &agent, long rows, int columns, const QString &stateDir)
+{
+    const auto fresh = [] {
+        // Each walk starts as the first of a session: nothing learnt yet.
+        KvNetSnmp::CloseAllSessions();
+    };
+    const Setup adaptive = [columns](KvSNMPRequest &request) {
+        columnList(request.variables, columns);
+        request.maxRepetitions = KvDefaultMaxRepetitions;
+        request.adaptiveRepetitions = true;
+    };
+    const Setup fixed25 = [columns](KvSNMPRequest &request) {
+        columnList(request.variables, columns);
+        request.maxRepetitions = KvDefaultMaxRepetitions;
+        request.adaptiveRepetitions = false;
+    };
+    std::printf("\n%s, %s (%ld rows), qsx-sim --delay %ld %s\n", agent.name,
+                columns == 1 ? "one column" : "5 columns", rows, agent.delay,
+                qPrintable(agent.options.join(' ')));
+    std::printf("%-38s %8s %10s %10s %10s %10s\n", "walker", "rows", "exchanges", "seconds", "exch/row",
+                "rows/s");
+    fresh();
+    Figures sync = walkSync(port, KvDefaultMaxRepetitions, adaptive);
+    sync.name = "engine, synchronous, adaptive";
+    print(sync);
+    fresh();
+    Figures async = walkAsync(port, KvDefaultMaxRepetitions, adaptive);
+    async.name = "engine, asynchronous, adaptive";
+    print(async);
+    fresh();
+    Figures fixed = walkSync(port, KvDefaultMaxRepetitions, fixed25);
+    fixed.name = "engine, synchronous, fixed 25";
+    print(fixed);
+    fresh();
+    const bool ok = sync.ok && async.ok && fixed.ok && sync.rows == rows && async.rows == rows && fixed.rows == rows;
+
+    const Figures standard = bulkwalkOf(port, stateDir, rows, columns, 0, agent.limits);
+    print(standard);
+    Figures best;
+    for (int r : {10, 25, 50, 100, 200, 400}) {
+        const Figures f = bulkwalkOf(port, stateDir, rows, columns, r, agent.limits);
+        print(f);
+        if (f.ok && f.rows == rows && rate(f) > rate(best))
+            best = f;
+    }
+    std::printf("adaptive / fixed 25: %.2f; adaptive / snmpbulkwalk default: %.2f; best snmpbulkwalk %s: "
+                "adaptive / best: %.2f\n",
+                rate(fixed) > 0 ? rate(sync) / rate(fixed) : 0.0,
+                rate(standard) > 0 ? rate(sync) / rate(standard) : 0.0, best.name.c_str(),
+                rate(best) > 0 ? rate(sync) / rate(best) : 0.0);
+    return ok;
+}
+
+bool repetitionStudy(long rows, const QString &stateDir)
+{
+    const std::vector<Agent> agents{
+        {"loopback", 0, {}, ""},
+        {"20 ms link", 20, {}, ""},
+        {"1472-byte messages over 20 ms", 20, {QStringLiteral("--max-msg"), QStringLiteral("1472")}, "max-msg 1472"},
+        {"200 us agent time per binding", 0, {QStringLiteral("--cost-us"), QStringLiteral("200")}, "cost-us 200"},
+    };
+    bool ok = true;
+    for (const Agent &agent : agents) {
+        QsxSim sim;
+        if (!sim.start(QStringList{QStringLiteral("--bench-table"), QString::number(rows), QStringLiteral("--delay"),
+                                   QString::number(agent.delay)}
+                           + agent.options,
+                       60000)) {
+            std::fprintf(stderr, "qsx-sim did not start: %s\n", qPrintable(sim.lastError()));
+            return false;
+        }
+        for (int columns : {1, 5})
+            ok = repetitionTable(sim.port(), agent, rows, columns, stateDir) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -250,6 +386,8 @@ int main(int argc, char **argv)
     int repetitions = KvDefaultMaxRepetitions;
     long slowLimit = 1000;  // GET-NEXT over a delayed link only up to this many rows
     bool engineOnly = false;
+    bool walks = true;
+    long studyRows = 5000;  // rows of the max-repetitions study; 0 leaves it out
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rows") == 0 && i + 1 < argc) {
             sizes = numberList(argv[++i]);
@@ -263,9 +401,14 @@ int main(int argc, char **argv)
             slowLimit = std::strtol(argv[++i], nullptr, 10);
         } else if (std::strcmp(argv[i], "--engine-only") == 0) {
             engineOnly = true;
+        } else if (std::strcmp(argv[i], "--study-only") == 0) {
+            walks = false;
+        } else if (std::strcmp(argv[i], "--study-rows") == 0 && i + 1 < argc) {
+            studyRows = std::strtol(argv[++i], nullptr, 10);
         } else {
             std::fprintf(stderr, "usage: kvbench_walk [--rows N,N...] [--delays MS,MS...] [--rounds R] "
-                                 "[--repetitions R] [--slow-limit ROWS] [--engine-only]\n");
+                                 "[--repetitions R] [--slow-limit ROWS] [--engine-only] [--study-rows N] "
+                                 "[--study-only]\n");
             return 2;
         }
     }
@@ -273,7 +416,7 @@ int main(int argc, char **argv)
         return list.empty() || std::any_of(list.begin(), list.end(), [max](long n) { return n < 0 || n > max; });
     };
     if (bad(sizes, 1000000) || bad(delays, 60000) || rounds < 1 || rounds > 20 || repetitions < 1
-        || repetitions > 10000) {
+        || repetitions > 10000 || studyRows < 0 || studyRows > 100000) {
         std::fprintf(stderr, "--rows 1 to 1000000, --delays 0 to 60000, --rounds 1 to 20, "
                              "--repetitions 1 to 10000\n");
         return 2;
@@ -283,6 +426,8 @@ int main(int argc, char **argv)
     CreateGlobalSession(dir.path().toStdString());
     const QString mibDir = QStringLiteral(KV_SOURCE_DIR) + QStringLiteral("/bench");
     bool ok = true;
+    if (!walks)
+        sizes.clear();
     for (long rows : sizes) {
         for (long delay : delays) {
             QsxSim sim;
@@ -342,5 +487,7 @@ int main(int argc, char **argv)
                             rate(engine[3]) / rate(table));
         }
     }
+    if (studyRows > 0 && !engineOnly)
+        ok = repetitionStudy(studyRows, dir.path()) && ok;
     return ok ? 0 : 1;
 }

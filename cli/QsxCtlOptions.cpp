@@ -383,11 +383,14 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
             unsigned long long number = 0;
             if (value == "B") {
                 options.settings.maxRepetitions = 0;
+            } else if (value == "F") {
+                options.settings.adaptiveRepetitions = false;
             } else if (value.size() > 1 && value[0] == 'r' && readUnsigned(value.substr(1), 10000, number)
                        && number > 0) {
                 options.settings.maxRepetitions = int32_t(number);
             } else {
-                error = "-C must be rNUM (max-repetitions from 1 to 10000) or B (walk with GET-NEXT)";
+                error = "-C must be rNUM (max-repetitions from 1 to 10000), F (keep max-repetitions fixed) "
+                        "or B (walk with GET-NEXT)";
                 return false;
             }
             break;
@@ -533,7 +536,9 @@ Options (net-snmp's conventions; a value may follow the letter directly):
   -E ENGINEID      SNMPv3 context engine ID in hexadecimal
   -t SECONDS       time-out of each attempt (default 1)
   -r RETRIES       retries after a time-out (default 1)
-  -CrNUM           max-repetitions of the GETBULK walks (default 25)
+  -CrNUM           max-repetitions the GETBULK walks start from (default
+                   25); each walk then finds the agent's best value
+  -CF              keep max-repetitions fixed (halved only on tooBig)
   -CB              walk with GET-NEXT only, never GETBULK
   -h, --help       this text
   --version        the program's version

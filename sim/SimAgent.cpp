@@ -1,9 +1,13 @@
 #include "SimAgent.h"
 
+#include "SimLink.h"
+#include "snmp/KvBerSize.h"
+
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/agent/net-snmp-agent-includes.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -140,9 +144,11 @@ int SimAgent::handle(netsnmp_mib_handler *handler, netsnmp_handler_registration 
     switch (info->mode) {
     case MODE_GET:
         self->handleGet(info, requests);
+        self->accountAnswer(info, requests);
         break;
     case MODE_GETNEXT:
         self->handleGetNext(registration, requests);
+        self->accountAnswer(info, requests);
         break;
     case MODE_SET_RESERVE1:
     case MODE_SET_RESERVE2:
@@ -172,6 +178,66 @@ int SimAgent::bulkRefusal(netsnmp_agent_request_info *info) const
         ++bindings;
     const long repetitions = pdu->max_repetitions > 0 ? pdu->max_repetitions : 0;
     return bindings * static_cast<unsigned long>(repetitions) > m_bulkMax ? SNMP_ERR_TOOBIG : 0;
+}
+
+namespace {
+
+constexpr std::size_t UdpLimit = 65507;
+
+// The bytes of an answer around its bindings, on the large side: message,
+// version, community and PDU header; for SNMPv3 the header, engine IDs,
+// user, context, authentication and privacy parameters and padding.
+std::size_t messageOverhead(const netsnmp_pdu *pdu)
+{
+    if (pdu->version == SNMP_VERSION_3)
+        return 160 + pdu->securityEngineIDLen + pdu->contextEngineIDLen + pdu->securityNameLen
+            + pdu->contextNameLen;
+    return 40 + pdu->community_len;
+}
+
+} // namespace
+
+void SimAgent::accountAnswer(netsnmp_agent_request_info *info, netsnmp_request_info *requests)
+{
+    const netsnmp_pdu *pdu = info->asp ? (info->asp->orig_pdu ? info->asp->orig_pdu : info->asp->pdu) : nullptr;
+    if (!pdu)
+        return;
+    if (m_answer.session != info->asp || m_answer.requestId != pdu->reqid)
+        m_answer = Answer{info->asp, pdu->reqid, 0};
+    std::size_t bytes = 0;
+    std::size_t answered = 0;
+    long repeatsLeft = 0;
+    for (netsnmp_request_info *request = requests; request; request = request->next) {
+        const netsnmp_variable_list *var = request->requestvb;
+        if (request->processed || var->type == ASN_NULL || var->type == ASN_PRIV_RETRY)
+            continue;   // not answered here
+        bytes += KvBerBindingSize(var);
+        ++answered;
+        repeatsLeft += std::max(0, request->repeat);
+    }
+    if (answered == 0)
+        return;
+    if (m_costUs > 0)
+        simAgentWork(static_cast<unsigned long long>(answered) * m_costUs);
+    m_answer.bytes += bytes;
+
+    const std::size_t limit = m_maxMessage ? m_maxMessage : UdpLimit;
+    const std::size_t room = limit - std::min(limit, messageOverhead(pdu));
+    const auto tooBig = [&] {
+        for (netsnmp_request_info *request = requests; request; request = request->next)
+            netsnmp_set_request_error(info, request, SNMP_ERR_TOOBIG);
+    };
+    if (m_answer.bytes > room) {
+        tooBig();
+        return;
+    }
+    if (pdu->command != SNMP_MSG_GETBULK || repeatsLeft == 0)
+        return;
+    // The repetitions still to come, at the size of these bindings and a
+    // little more (rows differ): an answer that will not fit is refused now.
+    const double rest = double(bytes) * 1.05 * double(repeatsLeft) / double(answered);
+    if (double(m_answer.bytes) + rest > double(room))
+        tooBig();
 }
 
 void SimAgent::handleGet(netsnmp_agent_request_info *info, netsnmp_request_info *requests)

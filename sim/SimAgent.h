@@ -33,6 +33,12 @@ public:
         m_bulkError = refuse;
     }
 
+    // The largest message the agent sends (0: the UDP limit): a larger
+    // answer gets tooBig.
+    void setMessageLimit(unsigned maxBytes) { m_maxMessage = maxBytes; }
+    // Agent time per answered binding, charged to the answer (see SimLink.h).
+    void setBindingCost(unsigned microseconds) { m_costUs = microseconds; }
+
     static int handle(netsnmp_mib_handler_s *handler, netsnmp_handler_registration_s *registration,
                       netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
@@ -42,11 +48,24 @@ private:
     // The error a GETBULK gets under the test limits, 0 for none.
     int bulkRefusal(netsnmp_agent_request_info_s *info) const;
     void handleSet(int mode, netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
+    // After a read: charges the bindings answered and keeps the answer
+    // within the message size.
+    void accountAnswer(netsnmp_agent_request_info_s *info, netsnmp_request_info_s *requests);
 
     SimMib &m_mib;
     std::function<void()> m_commitHook;
     unsigned m_bulkMax = 0;
     bool m_bulkError = false;
+    unsigned m_maxMessage = 0;
+    unsigned m_costUs = 0;
+
+    // The answer being built: its request and the bytes of its bindings.
+    struct Answer
+    {
+        const void *session = nullptr;
+        long requestId = 0;
+        std::size_t bytes = 0;
+    } m_answer;
 
     // The SET request in progress: its bindings in arrival order across the
     // handler calls of one phase, checked and applied as a whole.

@@ -3,6 +3,8 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -18,6 +20,8 @@ struct Link
     unsigned delayMs = 0;
     unsigned lossPercent = 0;
     std::mt19937 random;
+    unsigned long long workUs = 0;      // charged to the answer being built
+    std::chrono::steady_clock::time_point busyUntil;    // the agent's earlier answers are done
 };
 
 Link g_link;
@@ -60,10 +64,16 @@ void sendDelayed(unsigned int, void *data)
 
 int linkSend(netsnmp_transport *t, const void *buf, int size, void **opaque, int *olength)
 {
-    if (g_link.delayMs == 0 || size <= 0)
+    // The agent works on one answer after the other, then the link delays it.
+    const auto now = std::chrono::steady_clock::now();
+    g_link.busyUntil = std::max(g_link.busyUntil, now) + std::chrono::microseconds(g_link.workUs);
+    g_link.workUs = 0;
+    const auto waitUs = std::chrono::duration_cast<std::chrono::microseconds>(g_link.busyUntil - now).count()
+        + static_cast<long long>(g_link.delayMs) * 1000;
+    if (waitUs <= 0 || size <= 0)
         return g_link.send(t, buf, size, opaque, olength);
     auto *delayed = new Delayed(t, buf, size, opaque, olength);
-    const timeval wait{long(g_link.delayMs / 1000), long(g_link.delayMs % 1000) * 1000};
+    const timeval wait{long(waitUs / 1000000), long(waitUs % 1000000)};
     if (!snmp_alarm_register_hr(wait, 0, sendDelayed, delayed)) {
         delete delayed;
         return g_link.send(t, buf, size, opaque, olength);
@@ -106,9 +116,15 @@ int linkRecv(netsnmp_transport *t, void *buf, int size, void **opaque, int *olen
 
 } // namespace
 
-void simSlowLink(netsnmp_transport *transport, unsigned delayMs, unsigned lossPercent, unsigned seed)
+void simAgentWork(unsigned long long microseconds)
 {
-    if (!transport || (delayMs == 0 && lossPercent == 0))
+    g_link.workUs += microseconds;
+}
+
+void simSlowLink(netsnmp_transport *transport, unsigned delayMs, unsigned lossPercent, unsigned seed,
+                 bool agentTime)
+{
+    if (!transport || (delayMs == 0 && lossPercent == 0 && !agentTime))
         return;
     g_link.recv = transport->f_recv;
     g_link.send = transport->f_send;

@@ -65,7 +65,7 @@ const OptionSpec kOptions[] = {
     {"engine-id", true},      {"live-links", false}, {"live-interval", true},  {"seed", true},
     {"bench-table", true},    {"delay", true},       {"loss", true},           {"bulk-max", true},
     {"bulk-error", false},    {"help", false},
-    {"user-file", true},
+    {"user-file", true},      {"max-msg", true},     {"cost-us", true},
 };
 
 const OptionSpec *findOption(const std::string &name)
@@ -183,6 +183,14 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
         options.bulkMax = static_cast<unsigned>(number);
     } else if (name == "bulk-error") {
         options.bulkError = true;
+    } else if (name == "max-msg") {
+        if (!parseNumber(value, 65507, number) || (number != 0 && number < 484))
+            throw SimOptionError("--max-msg needs a message size from 484 to 65507 bytes (0: the UDP limit)");
+        options.maxMessage = static_cast<unsigned>(number);
+    } else if (name == "cost-us") {
+        if (!parseNumber(value, 1000000, number))
+            throw SimOptionError("--cost-us needs microseconds from 0 to 1000000");
+        options.costUs = static_cast<unsigned>(number);
     } else if (name == "help") {
         options.help = true;
     }
@@ -377,6 +385,11 @@ Options (each also accepted as --NAME=VALUE):
   --bulk-max N           answer tooBig to a GETBULK that asks for more than N
                          bindings (max-repetitions times the bindings sent).
   --bulk-error           answer genErr to every GETBULK.
+  --max-msg BYTES        largest message the agent sends (484 to 65507; default
+                         65507, what UDP carries); SNMPv3 messages advertise it.
+                         A larger answer gets tooBig.
+  --cost-us N            every binding answered costs N microseconds of agent
+                         time: answers wait for the agent, one after another.
   --help                 show this text and exit.
   --version              show the version and exit.
 

@@ -36,6 +36,8 @@ struct SimOptions
     unsigned lossPercent = 0;   // share of requests dropped (seeded by --seed)
     unsigned bulkMax = 0;       // a GETBULK asking for more bindings gets tooBig; 0: no limit
     bool bulkError = false;     // every GETBULK gets genErr
+    unsigned maxMessage = 0;    // largest message sent; 0: the UDP limit
+    unsigned costUs = 0;        // agent time per answered binding
     bool help = false;
 };
 

@@ -249,6 +249,13 @@ int main(int argc, char **argv)
         return 1;
     }
     agent.setBulkLimits(options.bulkMax, options.bulkError);
+    agent.setMessageLimit(options.maxMessage);
+    agent.setBindingCost(options.costUs);
+    // A GETBULK answer is bounded by the message size, not by net-snmp's
+    // default of 100 bindings; the bound below only keeps the memory the
+    // agent sets aside for one answer in check (no binding is smaller than
+    // 7 bytes).
+    netsnmp_ds_set_int(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_MAX_GETBULKRESPONSES, 65507 / 7);
     std::unique_ptr<StateKeeper> keeper;
     if (!options.statePath.empty()) {
         keeper = std::make_unique<StateKeeper>(*mib, options.statePath);
@@ -287,9 +294,11 @@ int main(int argc, char **argv)
         snmp_shutdown("qsx-sim");
         return 1;
     }
-    simSlowLink(transport, options.delayMs, options.lossPercent, options.seed);
+    simSlowLink(transport, options.delayMs, options.lossPercent, options.seed, options.costUs > 0);
     if (keeper)
         simHoldAnswers(transport, [&keeper]() { return keeper->dirty(); });
+    if (options.maxMessage > 0)
+        transport->msgMaxSize = options.maxMessage;     // advertised in SNMPv3 messages
     if (!netsnmp_register_agent_nsap(transport)) {
         std::cerr << "qsx-sim: cannot start the agent on " << address << "\n";
         snmp_shutdown("qsx-sim");

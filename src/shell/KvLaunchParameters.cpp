@@ -269,6 +269,8 @@ void ApplyDefaultCommunities(KvConnectionSettings &settings)
 
 void ApplyWalkSetting(KvConnectionSettings &settings)
 {
+    if (KvRegistry::ReadString(KvRegistryKeys::Module, KvRegistryKeys::AdaptiveRepetitionsValue) == "0")
+        settings.adaptiveRepetitions = false;
     const std::string text = KvRegistry::ReadString(KvRegistryKeys::Module, KvRegistryKeys::MaxRepetitionsValue);
     if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos)
         return;

@@ -79,8 +79,10 @@ KvStartupPaths ReadStartupPaths();
 void ApplyDefaultCommunities(KvConnectionSettings &settings);
 
 // Value "MaxRepetitions" of the module's registry key tunes the GETBULK table
-// walks of SNMPv2c and v3: a whole number from 1 to 10000 sets
-// max-repetitions, 0 walks with GET-NEXT. Any other text leaves the default.
+// walks of SNMPv2c and v3: a whole number from 1 to 10000 sets the
+// max-repetitions the walks start from, 0 walks with GET-NEXT. Any other text
+// leaves the default. Value "AdaptiveRepetitions" "0" keeps max-repetitions
+// fixed instead of letting each walk find the agent's best value.
 void ApplyWalkSetting(KvConnectionSettings &settings);
 
 // Registry keys and names read at start-up.
@@ -94,6 +96,7 @@ inline constexpr const char *Module = "\\SOFTWARE\\Korvane\\Modules\\QSX-5100-XT
 inline constexpr const char *ReadCommunityValue = "ReadCommunity";
 inline constexpr const char *WriteCommunityValue = "WriteCommunity";
 inline constexpr const char *MaxRepetitionsValue = "MaxRepetitions";
+inline constexpr const char *AdaptiveRepetitionsValue = "AdaptiveRepetitions";
 } // namespace KvRegistryKeys
 
 // The external table viewer's command: the program name and its arguments.

@@ -1,5 +1,6 @@
 #include "snmp/KvNetSnmp.h"
 
+#include "snmp/KvBerSize.h"
 #include "snmp/KvSNMPCatalogue.h"
 #include "snmp/SnmpEventProcessor.h"
 #include "support/KvException.h"
@@ -55,6 +56,7 @@ struct Pending
 
 std::unordered_map<uint64_t, Pending> g_pending;
 std::set<std::string> g_bulkRefused;     // address|port|version of agents that fail GETBULK
+std::map<std::string, KvBulkAgentLimits> g_bulkLimits;   // by address|port|version
 uint64_t g_nextTicket = 0;
 uint64_t g_sent = 0;
 
@@ -1018,10 +1020,38 @@ void RefuseBulk(const KvExchangeTarget &target)
     g_bulkRefused.insert(bulkKey(target));
 }
 
+KvBulkAgentLimits BulkLimits(const KvExchangeTarget &target)
+{
+    const auto it = g_bulkLimits.find(bulkKey(target));
+    return it == g_bulkLimits.end() ? KvBulkAgentLimits() : it->second;
+}
+
+void KeepBulkLimits(const KvExchangeTarget &target, const KvBulkAgentLimits &limits)
+{
+    g_bulkLimits[bulkKey(target)] = limits;
+}
+
+std::size_t BindingsSize(const netsnmp_pdu *pdu)
+{
+    return pdu ? KvBerBindingsSize(pdu->variables) : 0;
+}
+
+std::size_t MessageOverhead(const KvExchangeTarget &target)
+{
+    // Message, version, community, PDU header with request ID, error status
+    // and index, binding list: about 35 octets and the community. SNMPv3
+    // adds engine IDs, user name, authentication and privacy parameters and
+    // the padding of the encryption.
+    if (target.security.version == KvSNMPVersion::V3)
+        return 220 + target.security.securityName.size() + target.scope.contextName.size();
+    return 48 + target.security.readCommunity.size();
+}
+
 void CloseAllSessions()
 {
     g_closing = true;
     g_bulkRefused.clear();
+    g_bulkLimits.clear();
     for (auto &lib : g_sessions) {
         if (SnmpEventProcessor *pump = SnmpEventProcessor::instance())
             pump->removeSession(lib->handle);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "snmp/KvBulkWalk.h"
 #include "snmp/KvSNMPSession.h"
 #include "snmp/KvSNMPValue.h"
 
@@ -119,6 +120,17 @@ std::size_t OutstandingCount();
 // malformed answer since its session opened; its walks then use GET-NEXT.
 bool BulkRefused(const KvExchangeTarget &target);
 void RefuseBulk(const KvExchangeTarget &target);
+
+// What the GETBULK walks learnt about the agent of target since its
+// session opened (nothing for an agent not met yet), and keeping it.
+KvBulkAgentLimits BulkLimits(const KvExchangeTarget &target);
+void KeepBulkLimits(const KvExchangeTarget &target, const KvBulkAgentLimits &limits);
+
+// The encoded (BER) size of the bindings of pdu.
+std::size_t BindingsSize(const netsnmp_pdu *pdu);
+// The bytes of a message to or from target around its bindings, on the
+// safe side.
+std::size_t MessageOverhead(const KvExchangeTarget &target);
 
 // Closes every library session (the outstanding exchanges complete with -8).
 void CloseAllSessions();

@@ -1,5 +1,6 @@
 #include "snmp/KvSNMPRequest.h"
 
+#include "snmp/KvBerSize.h"
 #include "snmp/KvNetSnmp.h"
 #include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPConvert.h"
@@ -9,12 +10,16 @@
 #include "support/KvOptionList.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr int CodeNoSuchName = -102;
+// "(SNMPClass) Invalid Object Identifier!": a walk whose answers go back.
+constexpr int CodeInvalidOid = -417;
 constexpr int CodeOutOfRange = -12;
 
 enum class Command { Get, GetNext, GetBulk, Set };
@@ -58,6 +63,9 @@ Answer answerOf(int status, const netsnmp_pdu *response, const KvSNMPDevice &res
     if (response) {
         answer.received = true;
         answer.errorIndex = static_cast<int>(response->errindex);
+        answer.bytes = KvNetSnmp::BindingsSize(response);
+        if (response->version == SNMP_VERSION_3 && response->msgMaxSize > 0)
+            answer.advertised = std::size_t(response->msgMaxSize);
         for (const netsnmp_variable_list *v = response->variables; v; v = v->next_variable)
             answer.bindings.push_back({KvNetSnmp::OidToText(v->name, v->name_length),
                                        KvNetSnmp::ValueOf(v)});
@@ -78,6 +86,24 @@ std::vector<KvSNMPRequest::Binding> completed(const std::vector<KvSNMPRequest::B
     return answer;
 }
 
+// The error text of a walk step whose answer does not go forward: a binding
+// with a value whose OID is not past the one asked for (an agent that loops
+// back to an earlier row, goes backwards or answers 0.0). Empty when every
+// binding goes forward; a binding without a value (end of the MIB view, or
+// one the agent left out) ends its column instead.
+std::string notIncreasingText(const std::vector<KvSNMPRequest::Binding> &sent,
+                              const std::vector<KvSNMPRequest::Binding> &answer)
+{
+    for (std::size_t j = 0; j < sent.size() && j < answer.size(); ++j) {
+        const KvSNMPRequest::Binding &binding = answer[j];
+        if (binding.value.carriesNoValue() || KvOidAfter(binding.oid, sent[j].oid))
+            continue;
+        return ErrorText(CodeInvalidOid) + " OID not increasing: " + binding.oid + " after "
+            + sent[j].oid;
+    }
+    return {};
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -87,6 +113,7 @@ bool isDigit(char c)
 
 KvSNMPRequest::KvSNMPRequest()
     : maxRepetitions(CurrentDevice.maxRepetitions)
+    , adaptiveRepetitions(CurrentDevice.adaptiveRepetitions)
     , timeout(CurrentDevice.timeout)
     , device(CurrentDevice.device)
     , scope(CurrentDevice.scope)
@@ -303,6 +330,14 @@ KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<
 {
     ParseResult result;
     const bool table = variables.IsTable();
+    if (table && code == 0) {
+        result.notIncreasing = notIncreasingText(sent, answer);
+        if (!result.notIncreasing.empty()) {
+            // The rows keep the last row read.
+            result.walkOver = true;
+            return result;
+        }
+    }
     std::size_t j = 0;
     int readCount = 0;
     int ended = 0;
@@ -340,8 +375,9 @@ KvSNMPRequest::ParseResult KvSNMPRequest::parseRead(int code, const std::vector<
             result.walkOver = true;
             return result;
         }
-        // A GET-NEXT answer that does not go past what was asked would walk
-        // in a circle: the column ends there.
+        // A GET-NEXT answer without a value that does not go past what was
+        // asked (the end of the MIB view, or a binding the agent left out)
+        // ends the column.
         if (ColumnEnded(base, row.instance, returned) || (table && !KvOidAfter(returned, asked))) {
             // The index before this row's value goes: a read index column
             // is part of it. Before the first row the index rows hold no
@@ -422,11 +458,28 @@ KvSNMPRequest::BulkNext KvSNMPRequest::takeBulk(const KvExchangeTarget &target,
     // An error-status from the agent: tooBig asks for fewer rows, any other
     // means the agent does not walk with GETBULK.
     const bool agentError = answer.received && answer.status > 0 && answer.status <= 18;
-    if (agentError && answer.status == SNMP_ERR_TOOBIG && m_bulk->Halve())
-        return BulkNext::Retry;
+    if (agentError && answer.status == SNMP_ERR_TOOBIG) {
+        // Before any answer, a binding of the answer is taken to be its
+        // OID and a value of up to 16 octets.
+        double guess = 0;
+        for (const Binding &b : sent) {
+            oid name[MAX_OID_LEN];
+            size_t length = 0;
+            if (KvNetSnmp::ParseOid(b.oid, name, &length))
+                guess += double(KvBerBindingSize(name, length + 1, 16));
+        }
+        const bool fewer = m_pace->TooBig(answer.advertised, sent.empty() ? 0 : guess / double(sent.size()));
+        KvNetSnmp::KeepBulkLimits(target, m_pace->Learned());
+        if (fewer)
+            return BulkNext::Retry;
+    }
     if (agentError) {
         KvNetSnmp::RefuseBulk(target);
         return BulkNext::GetNext;
+    }
+    if (answer.status == KvNetSnmp::StatusTimeout && m_pace->TimedOut()) {
+        KvNetSnmp::KeepBulkLimits(target, m_pace->Learned());
+        return BulkNext::Retry;
     }
     if (answer.status != 0 || !answer.received) {
         answer.received = false;
@@ -434,12 +487,36 @@ KvSNMPRequest::BulkNext KvSNMPRequest::takeBulk(const KvExchangeTarget &target,
         return BulkNext::Failed;
     }
     std::vector<Binding> row;
-    if (!m_bulk->Store(sent, m_bulk->Repetitions(), answer.bindings) || !m_bulk->Serve(sent, row)) {
+    if (!m_bulk->Store(sent, m_pace->Repetitions(), answer.bindings) || !m_bulk->Serve(sent, row)) {
         KvNetSnmp::RefuseBulk(target);
         return BulkNext::GetNext;
     }
+    KvBulkExchange exchange;
+    exchange.bindings = answer.bindings.size();
+    exchange.bytes = answer.bytes;
+    exchange.elapsedMs = answer.elapsedMs;
+    exchange.advertised = answer.advertised;
+    exchange.endOfView = std::any_of(answer.bindings.begin(), answer.bindings.end(), [](const Binding &b) {
+        return b.value.type() == KvSNMPValue::Type::EndOfMibView;
+    });
+    m_pace->Answered(exchange);
+    KvNetSnmp::KeepBulkLimits(target, m_pace->Learned());
     answer.bindings = std::move(row);
     return BulkNext::Served;
+}
+
+void KvSNMPRequest::startBulk(const KvExchangeTarget &target)
+{
+    if (m_bulk)
+        return;
+    int columns = 0;
+    for (int i = 0; i < variables.Count(); ++i)
+        if (variables.IsRead(i))
+            ++columns;
+    m_bulk = std::make_unique<KvBulkColumns>();
+    m_pace = std::make_unique<KvBulkPace>(maxRepetitions, adaptiveRepetitions, columns, timeout * 10.0,
+                                          KvNetSnmp::MessageOverhead(target),
+                                          KvNetSnmp::BulkLimits(target));
 }
 
 bool KvSNMPRequest::readSync(const KvExchangeTarget &target, const std::vector<Binding> &sent,
@@ -447,20 +524,22 @@ bool KvSNMPRequest::readSync(const KvExchangeTarget &target, const std::vector<B
 {
     const auto exchange = [&](Command command) {
         netsnmp_pdu *pdu =
-            buildPdu(command, target, sent, &status, m_bulk ? m_bulk->Repetitions() : 0);
+            buildPdu(command, target, sent, &status, m_pace ? m_pace->Repetitions() : 0);
         if (!pdu)
             return false;
         netsnmp_pdu *response = nullptr;
         KvSNMPDevice responder;
+        QElapsedTimer clock;
+        clock.start();
         status = KvNetSnmp::SendSync(target, pdu, &response, &responder);
         answer = answerOf(status, response, responder);
+        answer.elapsedMs = double(clock.nsecsElapsed()) / 1e6;
         if (response)
             snmp_free_pdu(response);
         return true;
     };
     if (bulkWalk(target)) {
-        if (!m_bulk)
-            m_bulk = std::make_unique<KvBulkColumns>(maxRepetitions);
+        startBulk(target);
         if (m_bulk->Serve(sent, answer.bindings)) {
             answer.received = true;
             answer.responder = device;
@@ -488,8 +567,10 @@ bool KvSNMPRequest::ReadStep(bool first, bool &more)
         return false;
     }
     const std::vector<Binding> sent = buildBindings(first ? Mode::Start : Mode::Next, nullptr);
-    if (first)
+    if (first) {
         m_bulk.reset();
+        m_pace.reset();
+    }
     const KvExchangeTarget target{device, scope, security, timeout, retries};
 
     int status = 0;
@@ -508,6 +589,10 @@ bool KvSNMPRequest::ReadStep(bool first, bool &more)
         parseRead(code, sent, completed(sent, answer.bindings, answer.received));
     if (parsed.endOfTable)
         return false;   // the walk is over; nothing to report
+    if (!parsed.notIncreasing.empty()) {
+        reportCode(CodeInvalidOid, parsed.notIncreasing, 0, answer.responder);
+        return false;
+    }
     if (parsed.noSuchNameError) {
         report(status, answer.errorIndex, answer.responder);
         return false;
@@ -569,15 +654,19 @@ int KvSNMPRequest::sendAsync(const KvExchangeTarget &target, const std::vector<B
 {
     int status = 0;
     netsnmp_pdu *pdu = buildPdu(bulk ? Command::GetBulk : Command(readCommand()), target, sent,
-                                &status, bulk ? m_bulk->Repetitions() : 0);
+                                &status, bulk ? m_pace->Repetitions() : 0);
     if (!pdu)
         return status;
     auto ticket = std::make_shared<uint64_t>(0);
+    QElapsedTimer clock;
+    clock.start();
     status = KvNetSnmp::SendAsync(
         target, pdu,
-        [this, ticket, done](int st, netsnmp_pdu *response, const KvSNMPDevice &responder) {
+        [this, ticket, done, clock](int st, netsnmp_pdu *response, const KvSNMPDevice &responder) {
             m_tickets.erase(*ticket);
-            done(answerOf(st, response, responder));
+            Answer answer = answerOf(st, response, responder);
+            answer.elapsedMs = double(clock.nsecsElapsed()) / 1e6;
+            done(answer);
         },
         ticket.get());
     if (status == 0)
@@ -591,8 +680,7 @@ int KvSNMPRequest::readAsync(const KvExchangeTarget &target,
 {
     if (!bulkWalk(target))
         return sendAsync(target, *sent, false, done);
-    if (!m_bulk)
-        m_bulk = std::make_unique<KvBulkColumns>(maxRepetitions);
+    startBulk(target);
     Answer known;
     if (m_bulk->Serve(*sent, known.bindings)) {
         // Rows already fetched are handed out from the event loop too.
@@ -647,8 +735,10 @@ bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void 
     }
     auto sent = std::make_shared<const std::vector<Binding>>(
         buildBindings(first ? Mode::Start : Mode::Next, nullptr));
-    if (first)
+    if (first) {
         m_bulk.reset();
+        m_pace.reset();
+    }
     const KvExchangeTarget target{device, scope, security, timeout, retries};
     const int status = readAsync(
         target, sent, [this, gone = m_gone, sent, completion, owner](const Answer &answer) {
@@ -672,6 +762,9 @@ bool KvSNMPRequest::StartReadStep(bool first, KvSNMPCompletion completion, void 
                         const KvMappedStatus ok = MapLibraryStatus(0);
                         result.code = ok.code;
                         result.text = ok.text;
+                    } else if (!parsed.notIncreasing.empty()) {
+                        result.code = CodeInvalidOid;
+                        result.text = parsed.notIncreasing;
                     }
                     result.finished = parsed.walkOver || !table;
                 } catch (const KvException &e) {

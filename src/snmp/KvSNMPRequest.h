@@ -96,6 +96,9 @@ public:
     bool useGetNext = false;
     // Max-repetitions of a GETBULK walk; 0 walks with GET-NEXT.
     int32_t maxRepetitions = KvDefaultMaxRepetitions;
+    // The walk finds its own max-repetitions, starting from maxRepetitions
+    // (see KvBulkPace); false keeps maxRepetitions (halved on tooBig).
+    bool adaptiveRepetitions = true;
     uint32_t timeout = 100;     // hundredths of a second per attempt
     int32_t retries = 1;
     KvSNMPDevice device;
@@ -117,6 +120,9 @@ public:
         KvSNMPDevice responder;
         bool received = false;
         std::vector<Binding> bindings;
+        std::size_t bytes = 0;          // encoded size of the bindings received
+        std::size_t advertised = 0;     // the agent's maximum message size (SNMPv3)
+        double elapsedMs = 0;           // from sending to the answer
     };
 
 private:
@@ -127,6 +133,7 @@ private:
         bool walkOver = false;          // no further row
         bool endOfTable = false;        // SNMPv1 noSuchName at the end of the table
         bool noSuchNameError = false;   // noSuchName elsewhere
+        std::string notIncreasing;      // the error text of an answer that went back
     };
 
     std::vector<Binding> buildBindings(Mode mode, std::vector<int> *rows);
@@ -161,7 +168,11 @@ private:
     BulkNext takeBulk(const KvExchangeTarget &target, const std::vector<Binding> &sent,
                       Answer &answer);
 
+    // Starts the GETBULK part of a walk for target (once per walk).
+    void startBulk(const KvExchangeTarget &target);
+
     std::unique_ptr<KvBulkColumns> m_bulk;                      // rows of the walk's last GETBULK
+    std::unique_ptr<KvBulkPace> m_pace;                         // max-repetitions of the walk
     std::set<uint64_t> m_tickets;
     int m_running = 0;                                          // completions running now
     std::shared_ptr<bool> m_gone = std::make_shared<bool>(false);  // set when destroyed

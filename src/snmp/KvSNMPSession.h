@@ -77,6 +77,9 @@ struct KvConnectionSettings
     // Max-repetitions of the GETBULK table walks of SNMPv2c and v3; 0 walks
     // with GET-NEXT.
     int32_t maxRepetitions = KvDefaultMaxRepetitions;
+    // The walks find their own max-repetitions from maxRepetitions on; false
+    // keeps it fixed.
+    bool adaptiveRepetitions = true;
 
     // Every field back to its default.
     void reset() { *this = KvConnectionSettings(); }

@@ -3,6 +3,7 @@
 // target, time-outs, failed writes, exceptions inside hooks and stopped walks.
 #include "binding/KvSNMPRequest2Controls.h"
 #include "binding/KvStatusPanels.h"
+#include "common/KvLoopingAgent.h"
 #include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
@@ -110,6 +111,7 @@ private slots:
     void exceptionInHookEndsTheWalk();
     void stoppedWalkReportsStop();
     void destroyedDuringWalkReportsStop();
+    void walkThatGoesBackShowsItsError();
 
 private:
     QString snmpget(const QString &oid);
@@ -476,6 +478,34 @@ void TestRequest2Controls::destroyedDuringWalkReportsStop()
     QVERIFY2(m_panel->text().startsWith("Get: Stop, SNMP Request is not active."), qPrintable(m_panel->text()));
     QVERIFY(!completed);
     QTest::qWait(100);
+}
+
+// An agent that answers row 1 again after row 3: the rows read stay, and
+// the status line says why the walk ended.
+void TestRequest2Controls::walkThatGoesBackShowsItsError()
+{
+    KvLoopingAgent agent(QStringLiteral("loop"));
+    QVERIFY2(agent.start(), qPrintable(agent.errorText()));
+    CurrentDevice.device.port = agent.port();
+    CurrentDevice.security.readCommunity = "public";
+    CurrentDevice.timeout = 500;    // the script starts a process for every row
+    CountingBinding binding(m_form.get());
+    KvSNMPVarList &list = binding.request.variables;
+    list.kind = MVT_FMV;
+    list.title = " Loop";
+    list.AppendRow(KvLoopingAgent::Column, "Value", 2, KvAccess::readonly);
+    binding.SetStatusPanel(m_panel);
+
+    QVERIFY(binding.Get());
+    QTRY_VERIFY_WITH_TIMEOUT(!binding.busy, 30000);
+    QCOMPARE(binding.rows, 3);
+    QCOMPARE(binding.reportedErrors, 1);
+    QCOMPARE(binding.getDone, 0);
+    const QString text = m_panel->text();
+    QVERIFY2(text.startsWith(QStringLiteral("Get: (SNMPClass) Invalid Object Identifier! OID not increasing: "
+                                            "1.3.6.1.4.1.32473.96.1.1.2.1 after 1.3.6.1.4.1.32473.96.1.1.2.3")),
+             qPrintable(text));
+    QVERIFY(m_boxes.calls().empty());
 }
 
 QTEST_MAIN(TestRequest2Controls)

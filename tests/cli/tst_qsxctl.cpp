@@ -61,11 +61,13 @@ void TestQsxCtl::commands_data()
                                      << 0 << "1.3.6.1.2.1.1.5.0 = interop-agent" << "";
     QTest::newRow("walk v2c, GETBULK of one repetition") << "-v 2c -c public -Cr1 %A walk 1.3.6.1.2.1.1.5:76"
                                                         << 0 << "1.3.6.1.2.1.1.5.0 = interop-agent" << "";
+    QTest::newRow("walk v2c, fixed repetitions") << "-v 2c -c public -Cr2 -CF %A walk 1.3.6.1.2.1.1.5:76"
+                                                 << 0 << "1.3.6.1.2.1.1.5.0 = interop-agent" << "";
     QTest::newRow("walk v2c, GET-NEXT") << "-v 2c -c public -CB %A walk 1.3.6.1.2.1.1.5:76"
                                         << 0 << "1.3.6.1.2.1.1.5.0 = interop-agent" << "";
     QTest::newRow("bad -C") << "-v 2c -c public -Cr0 %A walk 1.3.6.1.2.1.1.5:76" << 2 << ""
-                            << "qsxctl: -C must be rNUM (max-repetitions from 1 to 10000) or B (walk with "
-                               "GET-NEXT)|Try 'qsxctl --help'.";
+                            << "qsxctl: -C must be rNUM (max-repetitions from 1 to 10000), F (keep "
+                               "max-repetitions fixed) or B (walk with GET-NEXT)|Try 'qsxctl --help'.";
     QTest::newRow("walk v1 at the end of the view") << "-v 1 -c public %A walk 2.5:2"
                                                     << 0 << "" << "";
     QTest::newRow("set and answer") << "-v 2c -c private %A set 1.3.6.1.2.1.1.6.0:76=hall=3:b"

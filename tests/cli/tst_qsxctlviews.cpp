@@ -310,17 +310,35 @@ void TestQsxCtlViews::viewStreamsRowsAndEndsCircles()
         process.kill();
         process.waitForFinished();
     }
-    // A table whose row numbers come back to the start: the walk ends
-    // where the answers stop going forward.
+    // A table whose row numbers come back to the start: view, walk and walk
+    // -CB print the rows up to where the answers stop going forward, then
+    // fail with net-snmp's words for it.
     {
         SnmpdAgent agent;
         QProcess process;
         QVERIFY2(viewAgainst(agent, process, 5), qPrintable(agent.errorText()));
         QVERIFY(process.waitForFinished(60000));
-        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(error.contains(QStringLiteral("OID not increasing: 1.3.6.1.4.1.32473.12.1.2.10.1.1.2.1 after "
+                                               "1.3.6.1.4.1.32473.12.1.2.10.1.1.2.5")),
+                 qPrintable(error));
         const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
         QCOMPARE(lines.size(), 1 + 5 + 1);   // header, five rows, the empty rest
         QVERIFY(lines[5].startsWith("5\t"));
+
+        for (const QString &walk : {QStringLiteral("-Cr25"), QStringLiteral("-CB")}) {
+            QProcess walker;
+            walker.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
+                         {"-v", "2c", "-c", "public", "-t", "10", walk, QStringLiteral("127.0.0.1:%1").arg(agent.port()),
+                          "walk", "1.3.6.1.4.1.32473.12.1.2.10.1.1.3:2"});
+            QVERIFY(walker.waitForFinished(60000));
+            QCOMPARE(walker.exitCode(), 1);
+            QVERIFY(QString::fromUtf8(walker.readAllStandardError()).contains(QStringLiteral("OID not increasing")));
+            const QList<QByteArray> rows = walker.readAllStandardOutput().split('\n');
+            QCOMPARE(rows.size(), 5 + 1);
+            QCOMPARE(rows[4], QByteArray("1.3.6.1.4.1.32473.12.1.2.10.1.1.3.5 = 1"));
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 // Table walks with GETBULK against the simulated switch: for seeded random
 // tables (holes, one to three index components of different kinds) they
 // yield exactly the rows of the GET-NEXT walk, synchronously and
-// asynchronously, and stop where asked; tooBig halves max-repetitions, an
-// agent that refuses GETBULK gets GET-NEXT, SNMPv1 keeps GET-NEXT, and a lossy
-// link is walked through retries.
+// asynchronously, with the agent's message size limited and answers costing
+// agent time, and stop where asked; tooBig halves max-repetitions, the
+// adaptive walk stays within the agent's message size after its first
+// tooBig and within the time-out of a slow agent, an agent that refuses
+// GETBULK gets GET-NEXT, SNMPv1 keeps GET-NEXT, and a lossy link is walked
+// through retries.
 
 #include "common/KvTestPaths.h"
 #include "common/KvTestWalks.h"
@@ -199,6 +202,8 @@ private slots:
     void init();
     void randomTablesMatchGetNext();
     void tooBigHalvesRepetitions();
+    void adaptiveStaysWithinMessageSize();
+    void adaptiveFinishesOnSlowAgent();
     void refusedBulkFallsBackToGetNext();
     void v1KeepsGetNext();
     void lossyLinkCompletesThroughRetries();
@@ -247,8 +252,17 @@ void TestBulkWalk::randomTablesMatchGetNext()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(data.c_str());
         file.close();
+        // The agent's limits differ by seed: none; a small message size
+        // (tooBig); another size and agent time per binding.
+        QStringList limits;
+        if (seed == 2)
+            limits = QStringList{QStringLiteral("--max-msg"), QStringLiteral("1472")};
+        else if (seed == 3)
+            limits = QStringList{QStringLiteral("--max-msg"), QStringLiteral("2000"), QStringLiteral("--cost-us"),
+                                 QStringLiteral("20")};
+        KvNetSnmp::CloseAllSessions();
         QsxSim sim;
-        QVERIFY2(sim.start({QStringLiteral("--data"), path}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start(QStringList{QStringLiteral("--data"), path} + limits), qPrintable(sim.lastError()));
         CurrentDevice.device.port = sim.port();
 
         for (const RandomTable &table : tables) {
@@ -325,6 +339,90 @@ void TestBulkWalk::tooBigHalvesRepetitions()
         QVERIFY(walk.rows == SparseRows);
         QVERIFY(!KvNetSnmp::BulkRefused(targetOf(request)));
     }
+}
+
+// A bench table column, or all five columns, of the simulator.
+KvSNMPVarList benchList(bool allColumns)
+{
+    KvSNMPVarList list;
+    list.kind = MVT_UMV;
+    list.indexCount = 1;
+    list.AppendRow(" ", "Index", 2, KvAccess::notaccess);
+    const std::vector<std::pair<int, uint32_t>> columns{{2, 76}, {3, 65}, {4, 64}, {5, 2}};
+    for (const auto &[column, syntax] : columns) {
+        list.AppendRow("1.3.6.1.4.1.32473.99.1.1." + std::to_string(column), "Column", syntax,
+                       KvAccess::readonly);
+        if (!allColumns)
+            break;
+    }
+    return list;
+}
+
+void TestBulkWalk::adaptiveStaysWithinMessageSize()
+{
+    // Answers above 1472 bytes are tooBig. The walks start at 25
+    // repetitions and would grow to hundreds: after the first tooBig the
+    // agent's size is known (SNMPv3 advertises it, over SNMPv2c it is
+    // learnt) and no answer is refused again.
+    QsxSim sim;
+    QVERIFY(startSmall(sim, {QStringLiteral("--bench-table"), QStringLiteral("1000"), QStringLiteral("--max-msg"),
+                             QStringLiteral("1472")}));
+    for (int credentials : {int(V2c), int(V3ShaAes)}) {
+        for (bool allColumns : {false, true}) {
+            for (bool async : {false, true}) {
+                const QByteArray where = QByteArray("credentials ") + QByteArray::number(credentials)
+                    + (allColumns ? " five columns" : " one column") + (async ? " async" : " sync");
+                KvNetSnmp::CloseAllSessions();
+                KvSNMPRequest request;
+                applyCredentials(request, credentials);
+                request.variables = benchList(allColumns);
+                const WalkResult walk = async ? walkAsync(request) : walkSync(request, 2000);
+                QVERIFY2(walk.ok && walk.errors.empty(), where + ' ' + qPrintable(describe(walk)));
+                QCOMPARE(walk.rows.size(), std::size_t(1000));
+                QCOMPARE(walk.rows.back()[1], std::string("bench-row-1000"));
+                const KvBulkAgentLimits learned = KvNetSnmp::BulkLimits(targetOf(request));
+                QVERIFY2(learned.tooBigAnswers <= 1, where + " tooBig " + QByteArray::number(learned.tooBigAnswers));
+                QVERIFY2(learned.maxMessage > 0 && learned.maxMessage <= 1472,
+                         where + " size " + QByteArray::number(qulonglong(learned.maxMessage)));
+                if (credentials != V2c)
+                    QCOMPARE(learned.maxMessage, std::size_t(1472));
+                // A second walk of the session starts from what was learnt.
+                const WalkResult again = walkSync(request, 2000);
+                QCOMPARE(again.rows.size(), std::size_t(1000));
+                QCOMPARE(KvNetSnmp::BulkLimits(targetOf(request)).tooBigAnswers, learned.tooBigAnswers);
+                QVERIFY(!KvNetSnmp::BulkRefused(targetOf(request)));
+            }
+        }
+    }
+}
+
+void TestBulkWalk::adaptiveFinishesOnSlowAgent()
+{
+    // Every binding costs the agent 8 ms: 400 repetitions take 3.2 s, more
+    // than the default time-out of 1 s per attempt with its one retry,
+    // while the adaptive walk keeps its answers at a quarter of it.
+    QsxSim sim;
+    QVERIFY(startSmall(sim, {QStringLiteral("--bench-table"), QStringLiteral("200"), QStringLiteral("--cost-us"),
+                             QStringLiteral("8000")}));
+    for (bool async : {false, true}) {
+        KvNetSnmp::CloseAllSessions();
+        KvSNMPRequest request;
+        applyCredentials(request, V2c);
+        request.variables = benchList(false);
+        QCOMPARE(request.timeout, uint32_t(100));
+        const WalkResult walk = async ? walkAsync(request) : walkSync(request, 1000);
+        QVERIFY2(walk.ok && walk.errors.empty(), qPrintable(describe(walk)));
+        QCOMPARE(walk.rows.size(), std::size_t(200));
+    }
+    KvNetSnmp::CloseAllSessions();
+    KvSNMPRequest fixed;
+    applyCredentials(fixed, V2c);
+    fixed.variables = benchList(false);
+    fixed.maxRepetitions = 400;
+    fixed.adaptiveRepetitions = false;
+    const WalkResult walk = walkSync(fixed);
+    QVERIFY(!walk.ok);
+    QCOMPARE(codes(walk), std::vector<int>{-405});
 }
 
 void TestBulkWalk::refusedBulkFallsBackToGetNext()

@@ -2,8 +2,11 @@
 // garbage, impossible OIDs and addresses, wrong list kinds, and destruction
 // with an answer outstanding. Each gives its error record or exception.
 
+#include "common/KvLoopingAgent.h"
 #include "common/KvSilentPort.h"
+#include "common/KvTestWalks.h"
 #include "common/SnmpdAgent.h"
+#include "snmp/KvNetSnmp.h"
 #include "snmp/KvSNMPRequest.h"
 #include "snmp/KvSNMPSession.h"
 #include "support/KvException.h"
@@ -114,6 +117,8 @@ private slots:
     void raisedBeforeSending();
     void badKind();
     void destroyWithAnswerOutstanding();
+    void walkThatGoesBackIsAnError_data();
+    void walkThatGoesBackIsAnError();
 
 private:
     QTemporaryDir m_dir;
@@ -343,6 +348,58 @@ void TestRequestErrors::destroyWithAnswerOutstanding()
     // The late time-out reaches nobody.
     QTest::qWait(1500);
     QCOMPARE(completions, 0);
+}
+
+void TestRequestErrors::walkThatGoesBackIsAnError_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("answer");   // after row 3; empty: the column ends quietly
+    QTest::newRow("back to row 1") << "loop" << "1.3.6.1.4.1.32473.96.1.1.2.1";
+    QTest::newRow("before the column") << "back" << "1.3.6.1.4.1.32473.96.1.1.1.7";
+    QTest::newRow("0.0") << "zero" << "0.0";
+    QTest::newRow("row 3 again") << "same" << "1.3.6.1.4.1.32473.96.1.1.2.3";
+    QTest::newRow("the column ends") << "end" << QString();
+}
+
+// A walk whose answers stop going forward keeps the rows it read and ends
+// with an error, with GET-NEXT and GETBULK, synchronously and
+// asynchronously; a column that ends is no error.
+void TestRequestErrors::walkThatGoesBackIsAnError()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, answer);
+    KvLoopingAgent agent(mode);
+    QVERIFY2(agent.start(), qPrintable(agent.errorText()));
+    CurrentDevice.device.port = agent.port();
+    CurrentDevice.timeout = 500;    // the script starts a process for every row
+
+    const std::vector<std::vector<std::string>> firstRows{{"1"}, {"2"}, {"3"}};
+    for (int repetitions : {0, 25}) {
+        for (bool async : {false, true}) {
+            KvNetSnmp::CloseAllSessions();   // forget a GETBULK refusal of the last walk
+            KvSNMPRequest request;
+            request.security.readCommunity = "public";
+            request.maxRepetitions = repetitions;
+            request.variables.kind = MVT_FMV;
+            request.variables.AppendRow(KvLoopingAgent::Column, "Value", 2, KvAccess::readonly);
+            const WalkResult walk = async ? walkAsync(request) : walkSync(request);
+            const QByteArray where = QByteArray(async ? "async" : "sync") + " repetitions "
+                + QByteArray::number(repetitions);
+            QVERIFY2(walk.rows == firstRows, where);
+            if (answer.isEmpty()) {
+                QVERIFY2(walk.ok && walk.errors.empty(), where);
+                continue;
+            }
+            QVERIFY2(!walk.ok, where);
+            QCOMPARE(walk.errors.size(), std::size_t(1));
+            QCOMPARE(walk.errors[0].code, -417);
+            QCOMPARE(QString::fromStdString(walk.errors[0].text),
+                     QStringLiteral("(SNMPClass) Invalid Object Identifier! OID not increasing: %1 after "
+                                    "1.3.6.1.4.1.32473.96.1.1.2.3")
+                         .arg(answer));
+            QVERIFY(walk.errors[0].finished);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRequestErrors)
