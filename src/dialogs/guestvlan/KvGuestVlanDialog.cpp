@@ -1,6 +1,6 @@
 #include "dialogs/guestvlan/KvGuestVlanDialog.h"
 
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 #include "panel/PortUnitFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 

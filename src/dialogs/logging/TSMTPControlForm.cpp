@@ -1,7 +1,7 @@
 #include "dialogs/logging/TSMTPControlForm.h"
 
 #include "platform/KvPlatform.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvOptionList.h"
 #include "views/catalogue/KvViewOptionSets.h"

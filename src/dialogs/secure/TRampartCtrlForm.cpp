@@ -1,6 +1,6 @@
 #include "dialogs/secure/TRampartCtrlForm.h"
 
-#include "dialogs/secure/KvCheckedFields.h"
+#include "dialogs/kit/KvCheckedFields.h"
 
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"

@@ -1,8 +1,8 @@
 #include "dialogs/stp/TSTP_Info.h"
 
-#include "dialogs/KvDialogHost.h"
+#include "dialogs/kit/KvDialogHost.h"
 #include "dialogs/stp/KvStpObjects.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "dialogs/stp/KvStpObjects.h"
 #include "platform/KvPlatform.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/trunk/TPortMirrorForm.h"
 
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 #include "panel/PortUnitFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvOptionList.h"

@@ -1,6 +1,6 @@
 #include "dialogs/vlan/TVLanCurrentTableForm.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "panel/PortUnitFormUnit.h"
 #include "support/KvOptionList.h"
 

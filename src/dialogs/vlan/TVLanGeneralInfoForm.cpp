@@ -1,6 +1,6 @@
 #include "dialogs/vlan/TVLanGeneralInfoForm.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "dialogs/vlan/TVlanStaticForm.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "panel/PortUnitFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"

@@ -1,4 +1,4 @@
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 #include "binding/KvSNMPListModel.h"
 #include "panel/StackingPortUitFormUnit.h"

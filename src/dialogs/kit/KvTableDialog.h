@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 
 #include <QPointer>
 

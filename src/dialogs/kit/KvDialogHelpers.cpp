@@ -1,7 +1,7 @@
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 
 #include "binding/KvSNMPRequest2Edits.h"
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 #include "panel/PortUnitFormUnit.h"
 
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 
 #include "binding/KvSNMPListModel.h"
 #include "binding/KvStatusPanels.h"
