@@ -22,17 +22,6 @@ QLabel *KvAddStaticText(QGridLayout *grid, QWidget *parent, const char *caption,
     return text;
 }
 
-void KvReadUnlessBusy(KvSNMPRequest2Edits &binding, QLabel *status)
-{
-    if (binding.busy)
-        return;
-    try {
-        binding.Get();
-    } catch (const std::exception &e) {
-        status->setText(QString::fromUtf8(e.what()));
-    }
-}
-
 void KvClearPortViews(const KvTableDialog &dialog)
 {
     for (TPortUitForm *ports : dialog.PortViews())

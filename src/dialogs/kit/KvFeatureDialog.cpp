@@ -189,6 +189,43 @@ bool KvFeatureDialog::StopBindings()
     return idle;
 }
 
+bool KvFeatureDialog::RunStep(const std::function<bool()> &step)
+{
+    try {
+        return step();
+    } catch (const std::exception &e) {
+        ReportFailure(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool KvFeatureDialog::ReadBinding(KvSNMPRequest2Edits &binding)
+{
+    return RunStep([&binding] { return binding.Get(); });
+}
+
+bool KvFeatureDialog::ReadUnlessBusy(KvSNMPRequest2Edits &binding)
+{
+    return !binding.busy && ReadBinding(binding);
+}
+
+bool KvFeatureDialog::RefreshBinding(KvSNMPRequest2Edits &binding)
+{
+    return RequireIdle(binding) && ReadBinding(binding);
+}
+
+bool KvFeatureDialog::WriteBinding(KvSNMPRequest2Edits &binding, bool refreshAfter)
+{
+    return RunStep([&binding, refreshAfter] { return binding.Set(refreshAfter, true); });
+}
+
+void KvFeatureDialog::ReportFailure(const QString &text)
+{
+    StatusPanel()->setText(text);
+    for (const auto &binding : m_bindings)
+        binding->KeepFailureShown();
+}
+
 void KvFeatureDialog::done(int result)
 {
     // A read still running ends at its next answer; the dialog closes once

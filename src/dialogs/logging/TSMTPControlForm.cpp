@@ -98,13 +98,7 @@ QComboBox *TSMTPControlForm::List(int row) const
 
 void TSMTPControlForm::Refresh()
 {
-    if (m_binding.busy)
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadUnlessBusy(m_binding);
 }
 
 void TSMTPControlForm::Set()
@@ -113,25 +107,28 @@ void TSMTPControlForm::Set()
         return StatusPanel()->setText(QString::fromUtf8(NoValueText));
     if (!RequireIdle(m_binding))
         return;
-    try {
-        if (List(SendTest)->currentText() == QLatin1String("send")) {
-            if (List(Status)->currentText() == QLatin1String("disabled"))
-                return void(Refuse(DisabledText));
-            if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) == KvMsgResult::Ok) {
-                TProgressForm progress(this);
-                progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
-                progress.SetPrompt(QStringLiteral("Send the mail is doing..."));
-                m_binding.Set(false, true);
+    bool sent = false;
+    if (List(SendTest)->currentText() == QLatin1String("send")) {
+        if (List(Status)->currentText() == QLatin1String("disabled"))
+            return void(Refuse(DisabledText));
+        if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) == KvMsgResult::Ok) {
+            TProgressForm progress(this);
+            progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
+            progress.SetPrompt(QStringLiteral("Send the mail is doing..."));
+            sent = WriteBinding(m_binding);
+            if (sent)
                 progress.exec();
-            }
-        } else {
+        }
+    } else {
+        sent = RunStep([this] {
             KvColumnExclusion noSend(m_binding.request.variables);
             noSend.Exclude(SendTest);
-            m_binding.Set(false, true);
-        }
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
+            return m_binding.Set(false, true);
+        });
     }
+    // A write that could not be sent keeps the fields as typed.
+    if (!sent)
+        return;
     // Read again once the write has been answered.
     m_binding.WaitUntilIdle(AnswerWaitMs);
     Refresh();

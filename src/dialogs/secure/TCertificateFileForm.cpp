@@ -80,11 +80,7 @@ QLineEdit *TCertificateFileForm::Edit(int row) const
 
 void TCertificateFileForm::Refresh()
 {
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
     SetIncludeBoxes(false);
 }
 
@@ -92,12 +88,12 @@ void TCertificateFileForm::SetChecked()
 {
     if (IncludeBox(Row::Address)->isChecked() && !KvIsDottedQuad(Edit(Row::Address)->text().toStdString()))
         return void(Refuse("Please input a valid ip", Edit(Row::Address)));
-    try {
+    const bool sent = RunStep([this] {
         KvColumnExclusion unchecked(m_binding.request.variables);
         ExcludeUnchecked(m_binding, unchecked);
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
-    Refresh();
+        return m_binding.Set(false, true);
+    });
+    // A write that could not be sent keeps the fields as typed.
+    if (sent)
+        Refresh();
 }

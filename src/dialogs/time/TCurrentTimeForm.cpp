@@ -80,13 +80,7 @@ void TCurrentTimeForm::ShowCapacity()
 
 void TCurrentTimeForm::Refresh()
 {
-    if (!RequireIdle(m_binding))
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    RefreshBinding(m_binding);
 }
 
 void TCurrentTimeForm::Set()
@@ -95,11 +89,9 @@ void TCurrentTimeForm::Set()
         return void(Refuse("The Current Edit should not be empty!", m_clock));
     if (!RequireIdle(m_binding))
         return;
-    try {
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    // A write that could not be sent keeps the fields as typed.
+    if (!WriteBinding(m_binding))
+        return;
     m_binding.WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }
