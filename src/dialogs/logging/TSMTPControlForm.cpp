@@ -107,7 +107,9 @@ void TSMTPControlForm::Set()
         return StatusPanel()->setText(QString::fromUtf8(NoValueText));
     if (!RequireIdle(m_binding))
         return;
-    bool sent = false;
+    // Read again afterwards unless a write could not be sent (the fields
+    // then keep what was typed); a cancelled send reads again too.
+    bool reread = true;
     if (List(SendTest)->currentText() == QLatin1String("send")) {
         if (List(Status)->currentText() == QLatin1String("disabled"))
             return void(Refuse(DisabledText));
@@ -115,19 +117,18 @@ void TSMTPControlForm::Set()
             TProgressForm progress(this);
             progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
             progress.SetPrompt(QStringLiteral("Send the mail is doing..."));
-            sent = WriteBinding(m_binding);
-            if (sent)
+            reread = WriteBinding(m_binding);
+            if (reread)
                 progress.exec();
         }
     } else {
-        sent = RunStep([this] {
+        reread = RunStep([this] {
             KvColumnExclusion noSend(m_binding.request.variables);
             noSend.Exclude(SendTest);
             return m_binding.Set(false, true);
         });
     }
-    // A write that could not be sent keeps the fields as typed.
-    if (!sent)
+    if (!reread)
         return;
     // Read again once the write has been answered.
     m_binding.WaitUntilIdle(AnswerWaitMs);
