@@ -47,8 +47,8 @@ public:
     void ShowStatus(const std::string &text);
     // A failure the status target already shows and that the next read of
     // this binding must not hide: a read that ends well leaves the line in
-    // place of its "Ok" (a failed read shows its own error). The next write
-    // forgets it.
+    // place of its "Ok" (a failed read shows its own error). Kept until a
+    // read ends, so a run of writes keeps the first failure.
     void KeepFailureShown();
 
     // Reads the variable list. Asynchronous: true when sent (busy stays set
