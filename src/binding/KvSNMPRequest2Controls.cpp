@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QTime>
 
+#include <utility>
+
 namespace {
 
 constexpr const char *StopText = "Stop, SNMP Request is not active.";
@@ -96,11 +98,8 @@ void KvSNMPRequest2Controls::SetStatusPanel(QLabel *panel)
     statusTarget = panel;
 }
 
-void KvSNMPRequest2Controls::ShowStatus(const std::string &text)
+QString KvSNMPRequest2Controls::StatusLine(const std::string &text) const
 {
-    QWidget *target = statusTarget.data();
-    if (!target)
-        return;
     std::string pattern = MessageTemplate(m_messageIndex);
     const std::string &title = request.variables.title;
     if (title.empty()) {
@@ -115,14 +114,63 @@ void KvSNMPRequest2Controls::ShowStatus(const std::string &text)
         }
     }
     const std::string time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString();
-    const QString line = QString::fromStdString(fillTemplate(pattern, text, title, time));
+    return QString::fromStdString(fillTemplate(pattern, text, title, time));
+}
 
+void KvSNMPRequest2Controls::ShowStatus(const std::string &text)
+{
+    QWidget *target = statusTarget.data();
+    if (!target)
+        return;
+    const QString line = StatusLine(text);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
         memo->appendPlainText(line);
     else if (auto *bar = qobject_cast<QStatusBar *>(target))
         bar->showMessage(line);
     else if (auto *panel = qobject_cast<QLabel *>(target))
         panel->setText(line);
+}
+
+void KvSNMPRequest2Controls::KeepFailureShown()
+{
+    if (auto *panel = qobject_cast<QLabel *>(statusTarget.data()))
+        m_keptFailure = panel->text();
+    else if (auto *bar = qobject_cast<QStatusBar *>(statusTarget.data()))
+        m_keptFailure = bar->currentMessage();
+}
+
+void KvSNMPRequest2Controls::ShowReadOk()
+{
+    if (!statusTarget)
+        return;
+    if (m_keptFailure.isEmpty()) {
+        ShowStatus(ErrorText(KvErr::Ok));
+        return;
+    }
+    const QString kept = std::exchange(m_keptFailure, QString());
+    if (auto *panel = qobject_cast<QLabel *>(statusTarget.data()))
+        panel->setText(kept);
+    else if (auto *bar = qobject_cast<QStatusBar *>(statusTarget.data()))
+        bar->showMessage(kept);
+}
+
+bool KvSNMPRequest2Controls::Recording(const std::function<bool()> &step, KvSNMPError &failure, bool &failed)
+{
+    const KvSNMPErrorHook ownHook = request.errorHook;
+    request.errorHook = [&](const KvSNMPError &error) {
+        failure = error;
+        failed = true;
+        if (ownHook)
+            ownHook(error);
+    };
+    try {
+        const bool ok = step();
+        request.errorHook = ownHook;
+        return ok;
+    } catch (...) {
+        request.errorHook = ownHook;
+        throw;
+    }
 }
 
 void KvSNMPRequest2Controls::ShowMessage(const std::string &text)
@@ -171,27 +219,39 @@ bool KvSNMPRequest2Controls::Get()
         m_conditionText = ConditionText();
         rowCount = 0;
         busy = true;
+        // A read that fails reports its error as an asynchronous one does,
+        // whether it failed on the wire or could not be sent.
+        KvSNMPError failure;
+        bool failed = false;
         if (asynchronous == 0) {
             {
                 WaitCursor waiting;
-                ok = request.ReadAll([this] {
-                    AcceptRow();
-                    return true;
-                });
+                ok = Recording([this] {
+                    return request.ReadAll([this] {
+                        AcceptRow();
+                        return true;
+                    });
+                }, failure, failed);
             }
             GetDone();
             busy = false;
-            if (ok && statusTarget)
-                ShowStatus(ErrorText(KvErr::Ok));
+            if (failed && statusTarget)
+                ReportGetError(failure);
+            else if (ok)
+                ShowReadOk();
             return ok;
         }
         if (request.alive) {
-            const bool sent = request.StartReadStep(true, AnswerTo(&KvSNMPRequest2Controls::GetAnswer), this);
+            const bool sent = Recording([this] {
+                return request.StartReadStep(true, AnswerTo(&KvSNMPRequest2Controls::GetAnswer), this);
+            }, failure, failed);
             if (sent)
                 return true;
             ok = false;
         }
         busy = false;
+        if (failed && statusTarget)
+            ReportGetError(failure);
         return ok;
     } catch (const KvException &) {
         busy = false;
@@ -207,21 +267,7 @@ KvSNMPError KvSNMPRequest2Controls::ReadNow()
     KvSynchronousMode synchronous(*this);
     KvSNMPError failure;
     bool failed = false;
-    const KvSNMPErrorHook ownHook = request.errorHook;
-    request.errorHook = [&](const KvSNMPError &error) {
-        failure = error;
-        failed = true;
-        if (ownHook)
-            ownHook(error);
-    };
-    bool ok = false;
-    try {
-        ok = Get();
-    } catch (...) {
-        request.errorHook = ownHook;
-        throw;
-    }
-    request.errorHook = ownHook;
+    const bool ok = Recording([this] { return Get(); }, failure, failed);
     if (ok)
         return KvSNMPError();
     if (!failed) {
@@ -279,7 +325,7 @@ void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
         busy = false;
         if (statusTarget) {
             m_messageIndex = 0;
-            ShowStatus(ErrorText(KvErr::Ok));
+            ShowReadOk();
             if (onGetDone && !m_destroying)
                 onGetDone(*this, result);
         }
@@ -353,8 +399,11 @@ bool KvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
                     return true;
                 ShowStatus(ErrorText(KvErr::Ok));
             } else {
-                // A failed write always gets a box, status target or not.
+                // A failed write always gets a box, status target or not,
+                // and stays in the status through the read that follows.
                 ShowMessage(error.text);
+                ShowStatus(error.text);
+                KeepFailureShown();
             }
             if (request.variables.IsTable() && m_refreshAfterSet)
                 Get();
@@ -414,6 +463,7 @@ void KvSNMPRequest2Controls::ReportSetResult(const KvSNMPError &error)
     m_messageIndex = 1;
     if (error.code != 0 || !statusTarget)
         ShowMessage(error.text);
-    else
-        ShowStatus(error.text);
+    ShowStatus(error.text);
+    if (error.code != 0)
+        KeepFailureShown();
 }

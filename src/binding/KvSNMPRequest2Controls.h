@@ -45,6 +45,11 @@ public:
     // Fills the Get or Set template (by MessageIndex) with text, the list's
     // title and the time and writes it to the status target, if any.
     void ShowStatus(const std::string &text);
+    // A failure the status target already shows and that the next read of
+    // this binding must not hide: a read that ends well leaves the line in
+    // place of its "Ok" (a failed read shows its own error). Kept until a
+    // read ends, so a run of writes keeps the first failure.
+    void KeepFailureShown();
 
     // Reads the variable list. Asynchronous: true when sent (busy stays set
     // until the last answer). Errors found before sending raise KvException.
@@ -97,6 +102,13 @@ private:
     KvSNMPCompletion AnswerTo(void (KvSNMPRequest2Controls::*handler)(const KvSNMPError &));
     void AcceptRow();
     void ShowFailure(const std::string &text);
+    // The outcome of a read that ended well: "Ok", or the failure kept.
+    void ShowReadOk();
+    // The status line of text (the template of the running operation).
+    QString StatusLine(const std::string &text) const;
+    // Calls step with the request's error hook extended to record the
+    // failure it reports; the own hook still runs.
+    bool Recording(const std::function<bool()> &step, KvSNMPError &failure, bool &failed);
     void StopReport(const KvSNMPError &result);
 
     QPointer<QWidget> m_ownerWindow;
@@ -104,6 +116,7 @@ private:
     bool m_refreshAfterSet = true;
     bool m_destroying = false;
     std::string m_conditionText;
+    QString m_keptFailure;
     // Answers check it: once it is gone they no longer reach this object.
     std::shared_ptr<int> m_guard = std::make_shared<int>(0);
 };

@@ -1,6 +1,6 @@
 #include "dialogs/KvDialogTable.h"
 
-#include "dialogs/KvDialogHost.h"
+#include "dialogs/kit/KvDialogHost.h"
 #include "dialogs/aac/TEnableMethodForm.h"
 #include "dialogs/aac/TLoginMethodListForm.h"
 #include "dialogs/aac/TServerInformationForm.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvDialogHost.h"
+#include "dialogs/kit/KvDialogHost.h"
 #include "shell/KvLaunchParameters.h"
 
 #include <QDateTime>

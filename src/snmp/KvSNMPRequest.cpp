@@ -582,8 +582,13 @@ bool KvSNMPRequest::ReadStep(bool first, bool &more)
 
     const int code = MapLibraryStatus(status).code;
     const bool table = variables.IsTable();
-    if (code != 0 && !(code == CodeNoSuchName && table))
+    if (code != 0 && !(code == CodeNoSuchName && table)) {
+        // A failed exchange has nothing to parse (as an asynchronous step):
+        // decoding the OIDs it echoes would report bad data instead of the
+        // failure, a time-out as a bad index value.
         report(status, answer.errorIndex, answer.responder);
+        return false;
+    }
 
     const ParseResult parsed =
         parseRead(code, sent, completed(sent, answer.bindings, answer.received));

@@ -352,10 +352,12 @@ void TestRequest2Controls::failedSyncSetShowsBoxAndRereads()
     QCOMPARE(int(m_boxes.calls().size()), 1);
     QVERIFY(!m_boxes.calls()[0].text.empty());
     QVERIFY(m_boxes.calls()[0].text != ErrorText(KvErr::Ok));
-    // The table was read again; its status line is the read's.
+    // The table was read again; the status still says the write failed
+    // (the read that follows must not end on "Get: Ok!").
     QCOMPARE(binding.beforeGet, 1);
     QCOMPARE(binding.rows, 3);
-    QVERIFY2(m_panel->text().startsWith("Get: Ok!"), qPrintable(m_panel->text()));
+    QVERIFY2(m_panel->text().startsWith(QStringLiteral("Set: ") + QString::fromStdString(m_boxes.calls()[0].text)),
+             qPrintable(m_panel->text()));
     QVERIFY(!binding.busy);
     QVERIFY(before.contains("INTEGER"));
     QCOMPARE(snmpget(QString::fromStdString(Bench) + ".5.2"), before);
@@ -401,14 +403,16 @@ void TestRequest2Controls::asyncSetReportsThroughStatusOrBox()
     QVERIFY(snmpget("1.3.6.1.2.1.1.4.0").endsWith("STRING: \"noc@example.net\""));
     QCOMPARE(binding.beforeGet, 0);   // a scalar group is not read again
 
-    // A write the agent refuses: a box although a status target is set.
+    // A write the agent refuses: a box although a status target is set,
+    // and the refusal in the status too.
     list.Row(0).oid = "1.3.6.1.2.1.1.1";   // sysDescr is read-only
     m_panel->clear();
     QVERIFY(binding.Set(true, false));
     QTRY_VERIFY(!binding.busy);
     QCOMPARE(binding.setDone, 1);
     QCOMPARE(int(m_boxes.calls().size()), 1);
-    QVERIFY(m_panel->text().isEmpty());
+    QVERIFY2(m_panel->text().startsWith(QStringLiteral("Set: ") + QString::fromStdString(m_boxes.calls()[0].text)),
+             qPrintable(m_panel->text()));
     QVERIFY(snmpget("1.3.6.1.2.1.1.1.0").contains("QSX-5100-XT"));
 }
 

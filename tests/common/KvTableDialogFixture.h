@@ -9,10 +9,10 @@
 #include "common/KvTestDialogHost.h"
 #include "common/QsxSim.h"
 #include "dialogs/KvDialogTable.h"
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 #include "panel/PortUnitFormUnit.h"
 #include "platform/KvPlatform.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 #include "snmp/KvSNMPSession.h"
 #include "views/catalogue/KvMainMenu.h"
 

@@ -1,6 +1,9 @@
 // The dialog table: the only way the menu opens a dedicated dialog, and the
 // source of which dialog entries are enabled; every dialog entry opens its
-// dialog against the simulated switch with a caption.
+// dialog against the simulated switch with a caption and reads what it
+// reads on opening without a failure, and against a silent agent shows
+// the time-out. A write the agent refuses stays shown after the read that
+// follows it, in dialogs of every kind.
 
 #include "common/KvTableDialogFixture.h"
 #include "common/KvTestDialogHost.h"
@@ -9,11 +12,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QtTest>
 
 #include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 class TestDialogTable : public QObject, public KvTableDialogFixture
 {
@@ -25,9 +35,94 @@ private slots:
     void tableIsSortedAndUnique();
     void menuEnablesExactlyTheTable();
     void menuOpensThroughTheTable();
-    void everyDialogOpensWithItsCaption_data();
+    void everyDialogOpensWithItsCaption_data() { dialogEntries(); }
     void everyDialogOpensWithItsCaption();
+    void everyDialogShowsAFailedRead_data() { dialogEntries(); }
+    void everyDialogShowsAFailedRead();
+    void aRefusedWriteStaysShown_data();
+    void aRefusedWriteStaysShown();
+
+private:
+    // One row per dialog entry of the menu: its form class and title.
+    static void dialogEntries();
+    // Waits until no read or write of the dialog runs (any dialog of the
+    // kit, whatever its base); false when it does not settle.
+    static bool settled(QDialog &dialog);
+    // The status panel's text of a dialog of the kit (empty for others).
+    static QString statusText(QDialog &dialog);
 };
+
+namespace {
+
+// A UDP port on the loopback that takes requests and never answers (an
+// agent that stopped answering); closed when it goes.
+class SilentPort
+{
+public:
+    SilentPort()
+    {
+        m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+    }
+    ~SilentPort()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+    SilentPort(const SilentPort &) = delete;
+    SilentPort &operator=(const SilentPort &) = delete;
+    quint16 port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+};
+
+constexpr const char *TimedOut = "SNMP request timed out!";
+
+// What a status panel shows after a read or write that went well.
+bool showsSuccess(const QString &status)
+{
+    return status.isEmpty() || status.contains(QLatin1String("Ok!"));
+}
+
+} // namespace
+
+void TestDialogTable::dialogEntries()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("title");
+    for (const KvMenuLeaf &leaf : KvMainMenuLeaves())
+        if (leaf.item->kind == KvMenuKind::Dialog)
+            QTest::newRow(leaf.path.c_str()) << QString::fromUtf8(leaf.item->target)
+                                             << QString::fromUtf8(leaf.item->title ? leaf.item->title : "");
+}
+
+bool TestDialogTable::settled(QDialog &dialog)
+{
+    auto *feature = qobject_cast<KvFeatureDialog *>(&dialog);
+    if (!feature)
+        return true;
+    auto *table = qobject_cast<KvTableDialog *>(feature);
+    return QTest::qWaitFor([&] {
+        for (const auto &binding : feature->Bindings())
+            if (binding->busy || binding->request.pending > 0)
+                return false;
+        return !table || table->Ready();
+    }, 30000);
+}
+
+QString TestDialogTable::statusText(QDialog &dialog)
+{
+    auto *feature = qobject_cast<KvFeatureDialog *>(&dialog);
+    return feature ? feature->StatusPanel()->text() : QString();
+}
 
 void TestDialogTable::tableIsSortedAndUnique()
 {
@@ -90,19 +185,10 @@ void TestDialogTable::menuOpensThroughTheTable()
             QVERIFY(!action->isEnabled());
 }
 
-void TestDialogTable::everyDialogOpensWithItsCaption_data()
-{
-    QTest::addColumn<QString>("formClass");
-    QTest::addColumn<QString>("title");
-    for (const KvMenuLeaf &leaf : KvMainMenuLeaves())
-        if (leaf.item->kind == KvMenuKind::Dialog)
-            QTest::newRow(leaf.path.c_str()) << QString::fromUtf8(leaf.item->target)
-                                             << QString::fromUtf8(leaf.item->title ? leaf.item->title : "");
-}
-
-// Opened as its menu entry opens it: the dialog comes up, reads what it
-// reads on opening without a message box, and carries a caption (the
-// menu's title, or its own where the menu gives none).
+// Opened as its menu entry opens it: the dialog comes up, finishes what it
+// reads on opening without a message box or a failure in its status panel,
+// and carries a caption (the menu's title, or its own where the menu gives
+// none).
 void TestDialogTable::everyDialogOpensWithItsCaption()
 {
     QFETCH(QString, formClass);
@@ -110,21 +196,111 @@ void TestDialogTable::everyDialogOpensWithItsCaption()
     QVERIFY2(KvFindDialog(formClass.toStdString()), "not in the dialog table");
     KvTestDialogHost host;
     QString caption;
-    bool settled = true;
+    QString status;
+    bool done = false;
     host.onShown = [&](QDialog &dialog) {
         caption = dialog.windowTitle();
-        if (auto *feature = qobject_cast<KvFeatureDialog *>(&dialog))
-            settled = idle(*feature);
+        done = settled(dialog);
+        status = statusText(dialog);
         dialog.reject();
     };
     QVERIFY(KvOpenDialog(host, formClass.toStdString(), title.toStdString()));
     QCOMPARE(host.opened, 1);
-    QVERIFY(settled);
+    QVERIFY2(done, "the opening read did not end");
     QVERIFY2(!caption.trimmed().isEmpty(), "no caption");
     if (!title.isEmpty())
         QVERIFY2(caption.startsWith(title), qPrintable(caption));
     for (const auto &call : m_boxes.calls())
         QFAIL(call.text.c_str());
+    QVERIFY2(showsSuccess(status), qPrintable(status));
+}
+
+// The same against an agent that never answers: every dialog that reads on
+// opening says that its read timed out, in its status panel or in a box,
+// and none claims success.
+void TestDialogTable::everyDialogShowsAFailedRead()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, title);
+    SilentPort silent;
+    QVERIFY(silent.port() != 0);
+    CurrentDevice.device.port = silent.port();
+    CurrentDevice.timeout = 20;
+    KvTestDialogHost host;
+    QString status;
+    bool reads = false;
+    bool done = false;
+    host.onShown = [&](QDialog &dialog) {
+        done = settled(dialog);
+        status = statusText(dialog);
+        if (auto *feature = qobject_cast<KvFeatureDialog *>(&dialog))
+            reads = !feature->Bindings().empty();
+        dialog.reject();
+    };
+    QVERIFY(KvOpenDialog(host, formClass.toStdString(), title.toStdString()));
+    QVERIFY2(done, "the opening read did not end");
+    if (!reads)
+        return;
+    bool boxSaysSo = false;
+    for (const auto &call : m_boxes.calls())
+        boxSaysSo = boxSaysSo || QString::fromStdString(call.text).contains(QLatin1String(TimedOut));
+    QVERIFY2(status.contains(QLatin1String(TimedOut)) || boxSaysSo, qPrintable(status));
+    QVERIFY2(!status.contains(QLatin1String("Ok!")), qPrintable(status));
+    // A time-out is not bad data.
+    QVERIFY2(!status.contains(QLatin1String("(partial) data")), qPrintable(status));
+}
+
+void TestDialogTable::aRefusedWriteStaysShown_data()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("fields");   // name=value pairs
+    QTest::newRow("scalars (Network Time)") << "TfrmNetwroktime" << "btnSetChecked"
+        << QStringList{"CheckBox_PollInterval=1", "ED_PollInterval=60"};
+    QTest::newRow("table, asynchronous (Time Range)") << "TTimeRangeForm" << "btnAdd"
+        << QStringList{"edtName=lab", "edtStart=09:00:00", "edtEnd=17:00:00", "CheckBox2=1"};
+    QTest::newRow("table, asynchronous (System Log Host)") << "TSystemLogServerForm" << "btnAdd"
+        << QStringList{"ServerIndexEdit=3", "ServerIPEdit=10.1.1.1", "UDPPortEdit=6000"};
+    QTest::newRow("table, synchronous (IP-MAC Binding)") << "TIPMACBindingForm" << "AddBtn"
+        << QStringList{"IPAddressEdit=10.90.90.77", "MACAddressEdit=00E0FC000001"};
+}
+
+// A write the agent refuses (the read community has no write access): the
+// refusal is shown, and the read of the table or the values that follows
+// it does not replace it by "Ok!".
+void TestDialogTable::aRefusedWriteStaysShown()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, button);
+    QFETCH(QStringList, fields);
+    CurrentDevice.security.writeCommunity = CurrentDevice.security.readCommunity;
+    KvTestDialogHost host;
+    QString before, after;
+    host.onShown = [&](QDialog &dialog) {
+        if (settled(dialog)) {
+            before = statusText(dialog);
+            std::vector<QByteArray> texts;
+            for (const QString &field : fields)
+                texts.push_back(field.toUtf8());
+            std::vector<KvFieldValue> values;
+            for (QByteArray &text : texts) {
+                const int equals = text.indexOf('=');
+                text[equals] = '\0';
+                values.push_back({text.constData(), text.constData() + equals + 1});
+            }
+            fill(dialog, values);
+            if (auto *ports = dialog.findChild<TPortUitForm *>())
+                ports->CheckBoxList().at(6)->setChecked(true);
+            dialog.findChild<QPushButton *>(button)->click();
+            QVERIFY(settled(dialog));
+            after = statusText(dialog);
+        }
+        dialog.reject();
+    };
+    QVERIFY(KvOpenDialog(host, formClass.toStdString(), menuTitle(formClass.toUtf8().constData())));
+    QVERIFY2(before.contains(QLatin1String("Ok!")), qPrintable(before));
+    QVERIFY2(!after.isEmpty() && !showsSuccess(after), qPrintable(after));
+    QVERIFY(!m_boxes.calls().empty());
 }
 
 QTEST_MAIN(TestDialogTable)

@@ -5,8 +5,8 @@
 
 #include "binding/KvSNMPListModel.h"
 #include "common/QsxSim.h"
-#include "dialogs/KvFeatureDialog.h"
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/KvFeatureDialog.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPSession.h"

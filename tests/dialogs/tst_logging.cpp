@@ -6,7 +6,7 @@
 #include "common/KvTableDialogFixture.h"
 #include "dialogs/logging/TSMTPControlForm.h"
 #include "dialogs/logging/TSystemLogServerForm.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -58,6 +58,8 @@ private slots:
     void ipv6RouteRefusals_data();
     void ipv6RouteRefusals();
     void arpTable();
+    void deleteAddressesTheSelectedRow_data();
+    void deleteAddressesTheSelectedRow();
 
 private:
     // Opens the edit dialog as its button does, types the values and presses
@@ -298,6 +300,58 @@ void TestRoutes::arpTable()
         QVERIFY(m_boxes.calls().empty());
         QVERIFY(agent(arp(8, QStringLiteral("10.90.90.1"))).contains("No Such Instance"));
         QCOMPARE(listed(dialog), 2);
+    });
+}
+
+void TestRoutes::deleteAddressesTheSelectedRow_data()
+{
+    QTest::addColumn<bool>("route");   // the IPv6 route list, else the ARP table
+    QTest::newRow("IPv6 route after a cancelled Add Default") << true;
+    QTest::newRow("ARP entry after an Add closed") << false;
+}
+
+// An editor shares the list's fields: what was typed there and left (a
+// cancelled "Add Default", an "Add" closed) must not decide which row a
+// Delete destroys. The selected row goes, the row the fields named stays.
+void TestRoutes::deleteAddressesTheSelectedRow()
+{
+    QFETCH(bool, route);
+    if (route) {
+        const QString second = QStringLiteral("32.1.13.184.0.2.0.0.0.0.0.0.0.0.0.0.64.") + System + QStringLiteral(".254.128.0.0.0.0.0.0.0.0.0.0.0.0.0.2");
+        const QString defaultRoute = Zeros + QStringLiteral(".0.") + System + '.' + LinkLocal1;
+        withDialog<TIpv6StaticRouteForm>("TIpv6StaticRouteForm", QString(), [&](TIpv6StaticRouteForm &dialog) {
+            if (agent(column(8, defaultRoute)) != QLatin1String("1"))
+                QVERIFY(addRoute(dialog, {true, "", "", "System", "fe800000000000000000000000000001", ""}));
+            QCOMPARE(agent(column(8, defaultRoute)), QStringLiteral("1"));
+            QAbstractItemModel *model = dialog.ListView()->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                if (model->index(row, 0).data().toString().startsWith(QLatin1String("20010DB80002")))
+                    dialog.ListView()->selectionModel()->select(
+                        model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            QVERIFY(dialog.RowSelected());
+            TIpv6StaticRouteEditForm *editor = dialog.Editor();
+            QTimer::singleShot(0, editor, [editor] {
+                editor->Edit(TIpv6StaticRouteForm::InterfaceName)->setText(QStringLiteral("System"));
+                editor->Edit(TIpv6StaticRouteForm::NextHop)->setText(QStringLiteral("fe800000000000000000000000000001"));
+                editor->reject();
+            });
+            dialog.Add();
+            dialog.Delete();
+            QVERIFY(idle(dialog));
+            QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().front().text.c_str());
+            QVERIFY(agent(column(8, second)).contains("No Such Instance"));
+            QCOMPARE(agent(column(8, defaultRoute)), QStringLiteral("1"));
+        });
+        return;
+    }
+    withDialog<TARPConfigForm>("TARPConfigForm", QString(), [&](TARPConfigForm &dialog) {
+        QVERIFY(select(dialog, QStringLiteral("1.ipv4.0A5A5AFE")));
+        runEditor(dialog, &TARPConfigForm::Add, "1", "0A5A5A0A", nullptr, false);
+        dialog.Delete();
+        QVERIFY(idle(dialog));
+        QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().front().text.c_str());
+        QVERIFY(agent(arp(8, QStringLiteral("10.90.90.254"))).contains("No Such Instance"));
+        QCOMPARE(agent(arp(8, QStringLiteral("10.90.90.10"))), QStringLiteral("1"));
     });
 }
 

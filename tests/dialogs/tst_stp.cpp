@@ -6,7 +6,7 @@
 #include "common/KvTableDialogFixture.h"
 #include "dialogs/stp/TSTP_Info.h"
 #include "dialogs/stp/TSpanningTreeAlgorithmForm.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QApplication>
 #include <QComboBox>

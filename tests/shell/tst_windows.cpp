@@ -1,6 +1,6 @@
 // The progress windows and the About box.
 #include "shell/AboutBox.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // The authentication servers, by address and protocol: port, key, timeout
 // and retry count. TACACS and XTACACS servers take no key, TACACS+ servers

@@ -69,11 +69,7 @@ TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget *owner)
     m_binding.BindDropDownList(Column::RowState, m_state);
 
     resize(380, 200);
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
     ClearFields();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // The messages of a profile dialog's Add.
 struct KvAclProfileTexts

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // The buttons of the forwarding rule dialogs (Edit is not shown there).
 inline constexpr KvTableButtons KvAclRuleButtons{.refresh = "GetButton", .add = "AddButton", .del = "DeleteButton",

@@ -1,6 +1,6 @@
 #include "dialogs/arp/TARPAddEdit.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/arp/TARPConfigForm.h"
 
 #include <QComboBox>

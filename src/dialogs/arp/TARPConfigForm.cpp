@@ -150,6 +150,8 @@ void TARPConfigForm::Delete()
         return;
     if (ReadStopped())
         return void(Refuse(Layout().notComplete));
+    // The selected row, not what an Add left in the editor's fields.
+    TargetSelectedRow();
     m_editor->List(Column::RowStatus)->setCurrentIndex(DestroyPosition);
     WriteRow([this](KvColumnExclusion &exclusion) {
         KeepIndexesAndRowStatus(exclusion);

@@ -1,6 +1,6 @@
 #include "dialogs/dhcprelay/TNewBootpCtrlForm.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
 
 #include <QFormLayout>

@@ -129,16 +129,16 @@ void KvDot3Dialog::ReadCounters()
     // Only a port number addresses one port's counters.
     const bool port = !m_port.empty() && m_port.find_first_not_of("0123456789") == std::string::npos;
     if (port) {
-        try {
+        const bool ran = RunStep([this, &read] {
             m_counters.request.variables = KvSNMPVarList(m_counterRows, MVT_SV, 0);
             m_counters.request.variables.instance = m_port;
             read = m_counters.ReadNow().code == 0;
             for (int k = 0; read && k < m_counters.request.variables.Count(); ++k)
                 read = !missing(m_counters.request.variables.Row(k).value);
-        } catch (const std::exception &e) {
-            StatusPanel()->setText(QString::fromUtf8(e.what()));
+            return true;
+        });
+        if (!ran)
             return;
-        }
     }
     if (!read) {
         ResetEditor();

@@ -1,6 +1,6 @@
 #include "dialogs/guestvlan/KvGuestVlanDialog.h"
 
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 #include "panel/PortUnitFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 
@@ -81,22 +81,13 @@ bool KvGuestVlanDialog::Read(KvSNMPRequest2Edits &binding)
 {
     if (binding.busy)
         return false;
-    try {
-        binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(binding);
     return true;
 }
 
 bool KvGuestVlanDialog::Write(KvSNMPRequest2Edits &binding)
 {
-    try {
-        return binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-        return false;
-    }
+    return WriteBinding(binding);
 }
 
 void KvGuestVlanDialog::Set()

@@ -75,11 +75,7 @@ void KvSnoopingDialog::StartRead()
     m_loaded = false;
     Binding().request.alive = true;
     bool sent = false;
-    try {
-        sent = Binding().Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    sent = ReadBinding(Binding());
     if (!sent || m_behaviour.readyOnceReadStarts)
         m_loaded = true;
 }

@@ -1,6 +1,6 @@
 #include "dialogs/igmp/TIGMPMulticastVLANGroupAddForm.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/igmp/TIGMPMulticastVlanForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
 

@@ -100,6 +100,8 @@ void TIGMPMulticastVlanForm::Delete()
         return;
     Binding().request.alive = false;
     Binding().WaitUntilIdle(StopWaitMs);
+    if (!TargetSelectedRow())
+        return;
     m_editor->StatusList()->setCurrentIndex(
         m_editor->StatusList()->findText(QString::fromUtf8(KvViewOptionSets::Destroy)));
     WriteRow([this](KvColumnExclusion &exclusion) {

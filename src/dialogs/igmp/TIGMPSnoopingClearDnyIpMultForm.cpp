@@ -57,11 +57,7 @@ TIGMPSnoopingClearDnyIpMultForm::TIGMPSnoopingClearDnyIpMultForm(QWidget *owner)
     m_binding.BindEdits(Address, "%s{l16}", {m_address});
     m_binding.BindDropDownList(Action, m_action);
     resize(420, 160);
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
 }
 
 void TIGMPSnoopingClearDnyIpMultForm::Apply()
@@ -73,9 +69,5 @@ void TIGMPSnoopingClearDnyIpMultForm::Apply()
         return void(Refuse("Multicast IP Address can't be empty.", m_address));
     if (const char *refusal = KvMulticastIpRefusal(address))
         return void(Refuse(refusal, m_address));
-    try {
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    WriteBinding(m_binding);
 }

@@ -78,7 +78,7 @@ void TIPMACBindingForm::Add()
 
 void TIPMACBindingForm::Delete()
 {
-    if (!RowSelected())
+    if (!TargetSelectedRow())
         return;
     SetRowStatus(KvViewOptionSets::Destroy);
     WriteRow([](KvColumnExclusion &exclusion) {

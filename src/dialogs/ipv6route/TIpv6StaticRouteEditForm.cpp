@@ -1,7 +1,7 @@
 #include "dialogs/ipv6route/TIpv6StaticRouteEditForm.h"
 
-#include "dialogs/KvFeatureDialog.h"
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/KvFeatureDialog.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 #include "dialogs/ipv6route/TIpv6StaticRouteForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
 

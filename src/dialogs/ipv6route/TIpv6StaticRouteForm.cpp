@@ -87,6 +87,8 @@ void TIpv6StaticRouteForm::Delete()
 {
     if (!RowSelected())
         return void(Refuse("Choose the item first."));
+    // The selected route, not what the edit dialog's fields were left with.
+    TargetSelectedRow();
     m_editor->SetStatus(KvViewOptionSets::Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {
         KeepIndexesAndRowStatus(exclusion);

@@ -1,6 +1,6 @@
 #include "dialogs/lldp/KvLldpExtDialogs.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "snmp/KvRequestSteps.h"
 #include "snmp/KvSNMPConvert.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "binding/KvSNMPRequest2Edits.h"
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 #include "dialogs/lldp/KvLldpNameLists.h"
 
 #include <span>

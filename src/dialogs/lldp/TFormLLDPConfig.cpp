@@ -65,10 +65,12 @@ TFormLLDPConfig::TFormLLDPConfig(QWidget *owner)
     // The values are read again once a write has been answered, whatever
     // its outcome, so that the fields show what the switch holds.
     m_binding.onSetDone = [this](KvSNMPRequest2Controls &sender, const KvSNMPError &result) {
-        if (result.code != 0)
+        if (result.code != 0) {
             KvMessageBox(result.text, this);
-        else
+            ReportFailure(QString::fromStdString(result.text));
+        } else {
             sender.ShowStatus(result.text);
+        }
         Refresh();
     };
     resize(440, 230);
@@ -77,13 +79,7 @@ TFormLLDPConfig::TFormLLDPConfig(QWidget *owner)
 
 void TFormLLDPConfig::Refresh()
 {
-    if (!RequireIdle(m_binding))
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    RefreshBinding(m_binding);
 }
 
 void TFormLLDPConfig::Set()
@@ -92,9 +88,5 @@ void TFormLLDPConfig::Set()
         return;
     if (Field(TxInterval)->text().toLongLong() < 4 * Field(TxDelay)->text().toLongLong())
         return void(Refuse(IntervalTooSmallText, Field(TxInterval)));
-    try {
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    WriteBinding(m_binding);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/lldp/KvLldpExtDialogs.h"
-#include "dialogs/statistics/KvStatisticsDialog.h"
+#include "dialogs/kit/KvStatisticsDialog.h"
 
 // The local link aggregation table's binding: the status as its name list.
 class NewRequest2Edits1 : public KvLldpNameListBinding

@@ -1,7 +1,7 @@
 #include "dialogs/lldp/TLLDPDot3PortConfigForm.h"
 
 #include "dialogs/lldp/TLLDPDot3PortConfigurationForm.h"
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "snmp/KvRequestSteps.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "dialogs/lldp/TLLDPDot3PortConfigurationForm.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/lldp/KvLldpExtDialogs.h"
 
 #include <QCheckBox>

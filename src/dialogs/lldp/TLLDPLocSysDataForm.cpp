@@ -68,13 +68,7 @@ TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget *owner)
 
 void TLLDPLocSysDataForm::Refresh()
 {
-    if (!RequireIdle(m_binding))
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    RefreshBinding(m_binding);
 }
 
 QString TLLDPLocSysDataForm::Shown(int row) const

@@ -1,6 +1,6 @@
 #include "dialogs/lldp/TLLDPPortConfigurationForm.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/lldp/KvLldpNameLists.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/lldp/KvLldpNameLists.h"
-#include "dialogs/statistics/KvStatisticsDialog.h"
+#include "dialogs/kit/KvStatisticsDialog.h"
 
 // The remote table's binding: the capability columns of each arrived row
 // as name lists.

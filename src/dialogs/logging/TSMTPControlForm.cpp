@@ -1,7 +1,7 @@
 #include "dialogs/logging/TSMTPControlForm.h"
 
 #include "platform/KvPlatform.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvOptionList.h"
 #include "views/catalogue/KvViewOptionSets.h"
@@ -98,13 +98,7 @@ QComboBox *TSMTPControlForm::List(int row) const
 
 void TSMTPControlForm::Refresh()
 {
-    if (m_binding.busy)
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadUnlessBusy(m_binding);
 }
 
 void TSMTPControlForm::Set()
@@ -113,25 +107,29 @@ void TSMTPControlForm::Set()
         return StatusPanel()->setText(QString::fromUtf8(NoValueText));
     if (!RequireIdle(m_binding))
         return;
-    try {
-        if (List(SendTest)->currentText() == QLatin1String("send")) {
-            if (List(Status)->currentText() == QLatin1String("disabled"))
-                return void(Refuse(DisabledText));
-            if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) == KvMsgResult::Ok) {
-                TProgressForm progress(this);
-                progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
-                progress.SetPrompt(QStringLiteral("Send the mail is doing..."));
-                m_binding.Set(false, true);
+    // Read again afterwards unless a write could not be sent (the fields
+    // then keep what was typed); a cancelled send reads again too.
+    bool reread = true;
+    if (List(SendTest)->currentText() == QLatin1String("send")) {
+        if (List(Status)->currentText() == QLatin1String("disabled"))
+            return void(Refuse(DisabledText));
+        if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) == KvMsgResult::Ok) {
+            TProgressForm progress(this);
+            progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
+            progress.SetPrompt(QStringLiteral("Send the mail is doing..."));
+            reread = WriteBinding(m_binding);
+            if (reread)
                 progress.exec();
-            }
-        } else {
+        }
+    } else {
+        reread = RunStep([this] {
             KvColumnExclusion noSend(m_binding.request.variables);
             noSend.Exclude(SendTest);
-            m_binding.Set(false, true);
-        }
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
+            return m_binding.Set(false, true);
+        });
     }
+    if (!reread)
+        return;
     // Read again once the write has been answered.
     m_binding.WaitUntilIdle(AnswerWaitMs);
     Refresh();

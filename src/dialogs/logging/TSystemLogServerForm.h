@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // The system log hosts (up to four) the switch sends its log to.
 class TSystemLogServerForm : public KvTableDialog

@@ -37,7 +37,7 @@ void KvNlbFdbDialog::EditRow()
 
 void KvNlbFdbDialog::Delete()
 {
-    if (!RowSelected())
+    if (!TargetSelectedRow())
         return;
     SetRowStatus(KvViewOptionSets::Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // The NLB forwarding-entry dialogs: entries keyed by a MAC address (and a
 // VLAN in the multicast table) that the switch forwards to fixed egress

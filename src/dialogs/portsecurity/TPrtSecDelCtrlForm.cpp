@@ -103,11 +103,7 @@ void TPrtSecDelCtrlForm::ShowPort()
 
 void TPrtSecDelCtrlForm::Refresh()
 {
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
     ShowPort();
 }
 
@@ -133,9 +129,5 @@ void TPrtSecDelCtrlForm::Set()
         return void(Refuse(BadMacText, m_mac));
     m_global->setText(QString::number(port + unit * PortsPerUnit - PortsPerUnit));
     m_activity->setCurrentIndex(StartPosition);
-    try {
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    WriteBinding(m_binding);
 }

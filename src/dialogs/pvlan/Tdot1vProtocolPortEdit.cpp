@@ -1,6 +1,6 @@
 #include "dialogs/pvlan/Tdot1vProtocolPortEdit.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
 

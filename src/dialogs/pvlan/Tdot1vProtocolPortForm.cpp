@@ -53,7 +53,8 @@ void Tdot1vProtocolPortForm::Add()
 
 void Tdot1vProtocolPortForm::EditRow()
 {
-    if (!RowSelected())
+    // The selected row, not what an Add left in the editor's fields.
+    if (!TargetSelectedRow(true))
         return;
     m_editor->PrepareEdit();
     m_mode = Mode::Edit;
@@ -62,7 +63,7 @@ void Tdot1vProtocolPortForm::EditRow()
 
 void Tdot1vProtocolPortForm::Delete()
 {
-    if (!RowSelected())
+    if (!TargetSelectedRow())
         return;
     m_editor->SetRowStatus(KvViewOptionSets::Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {

@@ -1,6 +1,6 @@
 #include "dialogs/secure/TCertificateFileForm.h"
 
-#include "dialogs/secure/KvCheckedFields.h"
+#include "dialogs/kit/KvCheckedFields.h"
 
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
@@ -82,11 +82,7 @@ QLineEdit *TCertificateFileForm::Edit(int row) const
 
 void TCertificateFileForm::Refresh()
 {
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
     SetIncludeBoxes(false);
 }
 
@@ -97,12 +93,12 @@ void TCertificateFileForm::SetChecked()
     // Nothing checked: nothing to write.
     if (std::none_of(m_includes.begin(), m_includes.end(), [](QCheckBox *box) { return box && box->isChecked(); }))
         return;
-    try {
+    const bool sent = RunStep([this] {
         KvColumnExclusion unchecked(m_binding.request.variables);
         ExcludeUnchecked(m_binding, unchecked);
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
-    Refresh();
+        return m_binding.Set(false, true);
+    });
+    // A write that could not be sent keeps the fields as typed.
+    if (sent)
+        Refresh();
 }

@@ -1,6 +1,6 @@
 #include "dialogs/secure/TRampartCtrlForm.h"
 
-#include "dialogs/secure/KvCheckedFields.h"
+#include "dialogs/kit/KvCheckedFields.h"
 
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
@@ -111,12 +111,8 @@ void TRampartCtrlForm::Refresh()
 {
     if (m_binding.busy)
         return;
-    try {
-        m_binding.Get();
+    if (ReadBinding(m_binding))
         m_fallingRead->setText(Edit(Row::Falling)->text());
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
 }
 
 void TRampartCtrlForm::SetChecked()
@@ -139,7 +135,7 @@ void TRampartCtrlForm::SetChecked()
     const std::vector<int> order = fallingFirst
         ? std::vector<int>{Row::Falling, Row::Rising, Row::Mode, Row::AlarmState}
         : std::vector<int>{Row::Rising, Row::Falling, Row::Mode, Row::AlarmState};
-    try {
+    const bool sent = RunStep([this, &order] {
         for (int row : order) {
             if (!IncludeBox(row)->isChecked())
                 continue;
@@ -147,8 +143,9 @@ void TRampartCtrlForm::SetChecked()
             alone.ExcludeUnless([row](int other) { return other == row; });
             m_binding.Set(false, true);
         }
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
-    Refresh();
+        return true;
+    });
+    // A write that could not be sent keeps the fields as typed.
+    if (sent)
+        Refresh();
 }

@@ -1,6 +1,6 @@
 #include "dialogs/secure/TSSHUserCtrlEdit.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/secure/TSSHUserCtrlList.h"
 
 #include <QComboBox>

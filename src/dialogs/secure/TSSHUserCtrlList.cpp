@@ -61,7 +61,8 @@ void TSSHUserCtrlList::EditorStateChanged()
 
 void TSSHUserCtrlList::EditRow()
 {
-    if (!RowSelected())
+    // The selected row, not what an earlier editor left in the fields.
+    if (!TargetSelectedRow(true))
         return;
     m_editor->ApplyAuthMode();
     m_editor->exec();

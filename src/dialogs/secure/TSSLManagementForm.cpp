@@ -93,13 +93,7 @@ QString TSSLManagementForm::SuitesText() const
 
 void TSSLManagementForm::Refresh()
 {
-    if (m_binding.busy)
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadUnlessBusy(m_binding);
 }
 
 void TSSLManagementForm::Set()
@@ -114,11 +108,9 @@ void TSSLManagementForm::Set()
     if (!RequireIdle(m_binding))
         return;
     m_suitesText->setText(SuitesText());
-    try {
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    // A write that could not be sent keeps the fields as typed.
+    if (!WriteBinding(m_binding))
+        return;
     m_binding.WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }

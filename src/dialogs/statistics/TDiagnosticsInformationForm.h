@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/statistics/KvStatisticsDialog.h"
+#include "dialogs/kit/KvStatisticsDialog.h"
 
 // Authenticator diagnostics of the MAC-based 802.1X sessions, by MAC address and port.
 class TDiagnosticsInformationForm : public KvStatisticsDialog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/statistics/KvStatisticsDialog.h"
+#include "dialogs/kit/KvStatisticsDialog.h"
 
 // EAPOL frame statistics of the MAC-based 802.1X sessions, by MAC address and port.
 class TMacStatisticTableForm : public KvStatisticsDialog

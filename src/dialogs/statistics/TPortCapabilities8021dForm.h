@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/statistics/KvStatisticsDialog.h"
+#include "dialogs/kit/KvStatisticsDialog.h"
 
 // The 802.1D capabilities of every port, as hexadecimal octets.
 class TPortCapabilities8021dForm : public KvStatisticsDialog

@@ -1,8 +1,8 @@
 #include "dialogs/stp/TSTP_Info.h"
 
-#include "dialogs/KvDialogHost.h"
+#include "dialogs/kit/KvDialogHost.h"
 #include "dialogs/stp/KvStpObjects.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 
 #include <QComboBox>
@@ -103,12 +103,8 @@ TSTP_Info::TSTP_Info(QWidget *owner, KvDialogHost &host)
     connect(m_version, &QComboBox::activated, this, [this] { VersionChanged(); });
 
     resize(460, 330);
-    try {
-        m_state.Get();
-        m_main.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_state);
+    ReadBinding(m_main);
     if (m_host.StpVersionText() == QLatin1String(KvStpObjects::Mstp))
         ShowHelloTime(false, QString());
 }
@@ -135,17 +131,13 @@ void TSTP_Info::VersionChanged()
 
 void TSTP_Info::Refresh()
 {
-    try {
-        m_main.Get();
-        const bool mstp = m_host.StpVersionText() == QLatin1String(KvStpObjects::Mstp);
-        m_state.Get();
-        if (mstp)
-            ShowHelloTime(false, QString());
-        else
-            m_edits[HelloTime]->setEnabled(true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_main);
+    const bool mstp = m_host.StpVersionText() == QLatin1String(KvStpObjects::Mstp);
+    ReadBinding(m_state);
+    if (mstp)
+        ShowHelloTime(false, QString());
+    else
+        m_edits[HelloTime]->setEnabled(true);
 }
 
 void TSTP_Info::Set()
@@ -164,15 +156,12 @@ void TSTP_Info::Set()
         if (number(MaxAge) < 2 * number(HelloTime) + 200)
             return StatusPanel()->setText(QString::fromUtf8(DataErrorText));
     }
-    bool written = false;
-    try {
+    const bool written = RunStep([this, mstp] {
         KvColumnExclusion noHelloTime(m_main.request.variables);
         if (mstp)
             noHelloTime.Exclude(HelloTime);   // MSTP has no hello time
-        written = m_main.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+        return m_main.Set(false, true);
+    });
     // The main window shows the version only once the switch has it.
     if (written) {
         if (chosen != m_host.StpVersionText() && m_stateLabel->text() == QLatin1String(KvStpObjects::Enabled)) {
@@ -184,11 +173,7 @@ void TSTP_Info::Set()
         }
         m_host.SetStpVersionText(chosen);
     }
-    try {
-        m_main.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_main);
     if (mstp)
         ShowHelloTime(false, QString());
 }

@@ -2,7 +2,7 @@
 
 #include "dialogs/stp/KvStpObjects.h"
 #include "platform/KvPlatform.h"
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -45,12 +45,8 @@ TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget *owner)
     m_state.BindDropDownList(0, m_list);
     m_opened.BindPart(0, 0, KvSyntax::integer, nullptr, m_openedState);
     resize(420, 120);
-    try {
-        m_opened.Get();
-        m_state.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_opened);
+    ReadBinding(m_state);
 }
 
 void TSpanningTreeAlgorithmForm::Refresh()
@@ -58,13 +54,8 @@ void TSpanningTreeAlgorithmForm::Refresh()
     // The state Set compares with is the one last read (after a write, the
     // one written), not the state of the opening: else a second change
     // back would be taken for no change and never sent.
-    try {
-        if (!m_opened.busy)
-            m_opened.Get();
-        m_state.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadUnlessBusy(m_opened);
+    ReadBinding(m_state);
 }
 
 void TSpanningTreeAlgorithmForm::Set()
@@ -72,22 +63,20 @@ void TSpanningTreeAlgorithmForm::Set()
     if (m_state.busy)
         return;
     const QString chosen = m_list->currentText();
-    try {
-        if (chosen == QLatin1String(KvStpObjects::Disabled)) {
-            m_state.Set(true, true);
-        } else if (chosen == m_openedState->text()) {
+    if (chosen == QLatin1String(KvStpObjects::Disabled)) {
+        if (!WriteBinding(m_state, true))
             return;
-        } else {
-            if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) != KvMsgResult::Ok)
-                return Refresh();
-            TProgressForm progress(this);
-            progress.setWindowTitle(QStringLiteral("Enable STP Progress"));
-            progress.SetPrompt(QStringLiteral("Enable STP is doing..."));
-            m_state.Set(false, true);
-            progress.exec();
-        }
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    } else if (chosen == m_openedState->text()) {
+        return;
+    } else {
+        if (KvMessageBox(ConfirmText, this, KvMsgButtons::OkCancel, KvMsgIcon::Question) != KvMsgResult::Ok)
+            return Refresh();
+        TProgressForm progress(this);
+        progress.setWindowTitle(QStringLiteral("Enable STP Progress"));
+        progress.SetPrompt(QStringLiteral("Enable STP is doing..."));
+        if (!WriteBinding(m_state))
+            return;
+        progress.exec();
     }
     // Read again once the write has been answered.
     m_state.WaitUntilIdle(AnswerWaitMs);

@@ -81,13 +81,7 @@ void TCurrentTimeForm::ShowCapacity()
 
 void TCurrentTimeForm::Refresh()
 {
-    if (!RequireIdle(m_binding))
-        return;
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    RefreshBinding(m_binding);
 }
 
 void TCurrentTimeForm::Set()
@@ -100,11 +94,9 @@ void TCurrentTimeForm::Set()
         return void(Refuse(InvalidClockText, m_clock));
     if (!RequireIdle(m_binding))
         return;
-    try {
-        m_binding.Set(false, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    // A write that could not be sent keeps the fields as typed.
+    if (!WriteBinding(m_binding))
+        return;
     m_binding.WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }

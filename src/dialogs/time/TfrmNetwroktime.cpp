@@ -1,6 +1,6 @@
 #include "dialogs/time/TfrmNetwroktime.h"
 
-#include "dialogs/secure/KvCheckedFields.h"
+#include "dialogs/kit/KvCheckedFields.h"
 
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
@@ -91,11 +91,7 @@ QComboBox *TfrmNetwroktime::StateList() const
 
 void TfrmNetwroktime::Refresh()
 {
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
     SetIncludeBoxes(false);
 }
 
@@ -107,12 +103,12 @@ void TfrmNetwroktime::SetChecked()
     // Nothing checked: nothing to write.
     if (std::none_of(m_boxes.begin(), m_boxes.end(), [](QCheckBox *box) { return box && box->isChecked(); }))
         return;
-    try {
+    const bool sent = RunStep([this] {
         KvColumnExclusion unchecked(m_binding.request.variables);
         ExcludeUnchecked(m_binding, unchecked);
-        m_binding.Set(true, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
-    Refresh();
+        return m_binding.Set(true, true);
+    });
+    // A write that could not be sent keeps the fields as typed.
+    if (sent)
+        Refresh();
 }

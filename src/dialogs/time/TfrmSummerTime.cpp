@@ -236,11 +236,7 @@ void TfrmSummerTime::ApplyMode()
 
 void TfrmSummerTime::Refresh()
 {
-    try {
-        m_modeBinding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_modeBinding);
     ApplyMode();
     const QString mode = m_mode->currentIndex() < 0 ? QString() : m_mode->currentText();
     if (mode == QLatin1String(Disable))
@@ -254,12 +250,8 @@ void TfrmSummerTime::Refresh()
 
 void TfrmSummerTime::ReadRules(KvSNMPRequest2Edits &binding)
 {
-    try {
-        binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
+    if (!ReadBinding(binding))
         return;
-    }
     if (&binding == &m_repeatBinding) {
         KvRepeatRule rules[2];
         if (!KvReadRepeatRule(m_repeatTexts[Start]->text().toStdString(), rules[Start])
@@ -326,9 +318,11 @@ bool TfrmSummerTime::RulesValid(bool repeat)
 
 bool TfrmSummerTime::Write(KvSNMPRequest2Edits &binding)
 {
-    KvColumnExclusion unchecked(binding.request.variables);
-    ExcludeUnchecked(binding, unchecked);
-    return binding.Set(true, true);
+    return RunStep([this, &binding] {
+        KvColumnExclusion unchecked(binding.request.variables);
+        ExcludeUnchecked(binding, unchecked);
+        return binding.Set(true, true);
+    });
 }
 
 void TfrmSummerTime::SetChecked()
@@ -357,14 +351,12 @@ void TfrmSummerTime::SetChecked()
         if (annual)
             m_annualTexts[end]->setText(QString::fromStdString(KvAnnualRuleText(AnnualRule(end))));
     }
-    try {
-        const bool written = !mode || Write(m_modeBinding);
-        if (written && repeat)
-            Write(m_repeatBinding);
-        else if (written && annual)
-            Write(m_annualBinding);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
-    Refresh();
+    bool written = !mode || Write(m_modeBinding);
+    if (written && repeat)
+        written = Write(m_repeatBinding);
+    else if (written && annual)
+        written = Write(m_annualBinding);
+    // A write that could not be sent keeps the fields as typed.
+    if (written)
+        Refresh();
 }

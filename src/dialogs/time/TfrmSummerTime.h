@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 
 #include "support/KvTimeRules.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/trunk/TPortMirrorForm.h"
 
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 #include "panel/PortUnitFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvOptionList.h"
@@ -86,11 +86,7 @@ TPortMirrorForm::TPortMirrorForm(QWidget *owner)
 
 void TPortMirrorForm::Refresh()
 {
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
 }
 
 void TPortMirrorForm::SetMember()
@@ -98,15 +94,17 @@ void TPortMirrorForm::SetMember()
     // The whole group, then each port list alone; a failed write is shown
     // by the binding and the next one still goes out.
     const int alone[] = {-1, RxPorts, TxPorts};
-    try {
+    const bool sent = RunStep([this, &alone] {
         for (int only : alone) {
             KvColumnExclusion exclusion(m_binding.request.variables);
             if (only >= 0)
                 exclusion.ExcludeUnless([only](int row) { return row == only; });
             m_binding.Set(false, true);
         }
-    } catch (const std::exception &e) {
-        m_binding.ShowStatus(e.what());
-    }
+        return true;
+    });
+    // A write that could not be sent keeps the fields as typed.
+    if (!sent)
+        return;
     Refresh();
 }

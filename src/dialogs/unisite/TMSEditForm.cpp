@@ -1,6 +1,6 @@
 #include "dialogs/unisite/TMSEditForm.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/unisite/TMSInformationForm.h"
 
 #include <QComboBox>

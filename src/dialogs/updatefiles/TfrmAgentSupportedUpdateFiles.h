@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // The files the agent transfers (firmware, configuration, log): which file,
 // on which server, in which direction. "Set" writes the fields whose include

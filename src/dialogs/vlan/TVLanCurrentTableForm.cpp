@@ -1,6 +1,6 @@
 #include "dialogs/vlan/TVLanCurrentTableForm.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "panel/PortUnitFormUnit.h"
 #include "support/KvOptionList.h"
 
@@ -68,7 +68,7 @@ TVLanCurrentTableForm::TVLanCurrentTableForm(QWidget *owner)
     for (TPortUitForm *ports : PortViews())
         ports->setEnabled(false);
     resize(760, 600);
-    KvReadUnlessBusy(m_scalars, StatusPanel());
+    ReadUnlessBusy(m_scalars);
     Open();
 }
 
@@ -76,7 +76,7 @@ void TVLanCurrentTableForm::Refresh()
 {
     if (!Ready() || Binding().busy)
         return void(Refuse(Layout().notComplete));
-    KvReadUnlessBusy(m_scalars, StatusPanel());
+    ReadUnlessBusy(m_scalars);
     KvTableDialog::Refresh();
 }
 

@@ -1,6 +1,6 @@
 #include "dialogs/vlan/TVLanGeneralInfoForm.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
@@ -74,17 +74,12 @@ TVLanGeneralInfoForm::TVLanGeneralInfoForm(QWidget *owner)
 
 void TVLanGeneralInfoForm::Refresh()
 {
-    if (RequireIdle(m_binding))
-        KvReadUnlessBusy(m_binding, StatusPanel());
+    RefreshBinding(m_binding);
 }
 
 void TVLanGeneralInfoForm::Set()
 {
     if (!RequireIdle(m_binding))
         return;
-    try {
-        m_binding.Set(true, true);
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    WriteBinding(m_binding, true);
 }

@@ -1,6 +1,6 @@
 #include "dialogs/vlan/TVlanStaticForm.h"
 
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "panel/PortUnitFormUnit.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
@@ -74,7 +74,7 @@ TVlanStaticForm::TVlanStaticForm(QWidget *owner)
                                      "NextFreeLocalVlanIndex", 1);
     m_nextFree.BindPart(0, 0, integer, nullptr, m_nextFreeText);
     resize(780, 620);
-    KvReadUnlessBusy(m_nextFree, StatusPanel());
+    ReadUnlessBusy(m_nextFree);
     Open();
 }
 
@@ -89,7 +89,7 @@ void TVlanStaticForm::Refresh()
 {
     if (!RequireReady())
         return;
-    KvReadUnlessBusy(m_nextFree, StatusPanel());
+    ReadUnlessBusy(m_nextFree);
     KvTableDialog::Refresh();
 }
 
@@ -127,7 +127,7 @@ void TVlanStaticForm::EditRow()
 
 void TVlanStaticForm::Delete()
 {
-    if (!RowSelected() || !RequireReady())
+    if (!RowSelected() || !RequireReady() || !TargetSelectedRow())
         return;
     SetPosition(RowStatus, Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {

@@ -1,4 +1,4 @@
-#include "dialogs/statistics/KvStatisticsDialog.h"
+#include "dialogs/kit/KvStatisticsDialog.h"
 
 KvStatisticsDialog::KvStatisticsDialog(QWidget *owner, const KvTableLayout &layout, int width, int height)
     : KvTableDialog(owner, layout)

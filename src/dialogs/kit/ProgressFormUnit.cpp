@@ -1,4 +1,4 @@
-#include "shell/ProgressFormUnit.h"
+#include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QCloseEvent>
 #include <QFont>

@@ -12,9 +12,5 @@ class QWidget;
 QLabel *KvAddStaticText(QGridLayout *grid, QWidget *parent, const char *caption, const char *objectName,
                         int column = 0);
 
-// Reads the binding unless a request of it runs; a failure before sending
-// goes to the status text.
-void KvReadUnlessBusy(KvSNMPRequest2Edits &binding, QLabel *status);
-
 // Unchecks every box of the dialog's port views.
 void KvClearPortViews(const KvTableDialog &dialog);

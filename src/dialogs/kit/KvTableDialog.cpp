@@ -1,4 +1,4 @@
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 #include "binding/KvSNMPListModel.h"
 #include "panel/StackingPortUitFormUnit.h"
@@ -57,7 +57,13 @@ KvTableDialog::KvTableDialog(QWidget *owner, const KvTableLayout &layout)
     if (layout.title)
         setWindowTitle(QString::fromUtf8(layout.title));
     m_binding.asynchronous = layout.asynchronous ? 1 : 0;
-    m_binding.request.errorHook = [this](const KvSNMPError &error) { m_lastError = error.text; };
+    // Keeps the text of a failed write for the status panel; the hook the
+    // request had still runs.
+    m_binding.request.errorHook = [this, own = m_binding.request.errorHook](const KvSNMPError &error) {
+        m_lastError = error.text;
+        if (own)
+            own(error);
+    };
     BuildLayout();
 }
 
@@ -298,11 +304,7 @@ void KvTableDialog::Refresh()
 
 void KvTableDialog::Read()
 {
-    try {
-        m_binding.Get();
-    } catch (const std::exception &e) {
-        StatusPanel()->setText(QString::fromUtf8(e.what()));
-    }
+    ReadBinding(m_binding);
 }
 
 void KvTableDialog::Stop()
@@ -377,7 +379,9 @@ bool KvTableDialog::WriteRowInSteps(std::span<const KvColumnSelect> steps, bool 
     bool ok = false;
     for (size_t step = 0; step < steps.size(); ++step) {
         const WriteOutcome outcome = Write(steps[step]);
-        if (outcome == WriteOutcome::Refused && step == 0)
+        // Nothing has reached the agent: the fields stay as typed, the
+        // failure stays shown, nothing is read.
+        if ((outcome == WriteOutcome::Refused || outcome == WriteOutcome::NotSent) && step == 0)
             return false;
         ok = outcome == WriteOutcome::Written;
         if (!ok)
@@ -387,10 +391,8 @@ bool KvTableDialog::WriteRowInSteps(std::span<const KvColumnSelect> steps, bool 
         // Stopped: the answer may still come; nothing more is started.
         ResetEditor();
     } else if (ok || rereadAfterFailure) {
-        const QString status = StatusPanel()->text();
+        // A failure reported by Write stays shown through this read.
         Refresh();
-        if (!ok)
-            StatusPanel()->setText(status);
     } else {
         ResetEditor();
     }
@@ -418,11 +420,13 @@ KvTableDialog::WriteOutcome KvTableDialog::Write(const std::function<bool(KvColu
         try {
             ok = SendWrite();
         } catch (const std::exception &e) {
-            m_lastError = e.what();
+            // Raised before anything was sent (a value that does not convert).
+            ReportFailure(QString::fromUtf8(e.what()));
+            return WriteOutcome::NotSent;
         }
     }
     if (!ok && !m_lastError.empty())
-        StatusPanel()->setText(QString::fromStdString(m_lastError));
+        ReportFailure(QString::fromStdString(m_lastError));
     return ok ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
@@ -466,9 +470,23 @@ void KvTableDialog::KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const
     exclusion.ExcludeUnless([this](int row) { return row < m_layout.indexCount || row == m_layout.rowStatusColumn; });
 }
 
+bool KvTableDialog::TargetSelectedRow(bool wholeRow)
+{
+    const KvSNMPListModel *model = m_binding.ListModel();
+    if (!m_rowSelected || !model || model->SelectedRow() < 0)
+        return false;
+    m_binding.LoadSelectedRow();
+    if (wholeRow)
+        m_binding.ShowValues();
+    else
+        for (int column = 0; column < m_layout.indexCount; ++column)
+            m_binding.ShowValues(column);
+    return true;
+}
+
 bool KvTableDialog::WriteDestroy(bool indexesAsValues, bool rereadAfterFailure)
 {
-    if (!m_rowSelected)
+    if (!TargetSelectedRow())
         return false;
     SetRowStatus(KvViewOptionSets::Destroy);
     return WriteRow([this, indexesAsValues](KvColumnExclusion &exclusion) {

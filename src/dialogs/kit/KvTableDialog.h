@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 
 #include <QPointer>
 
@@ -162,6 +162,11 @@ protected:
     // the first of two writes of one entry; a failure's text goes to the
     // status panel. True when the write succeeded.
     bool WriteOnly(const std::function<bool(KvColumnExclusion &)> &select);
+    // Puts the selected row's index values (wholeRow: all its values) back
+    // in their fields (false when no row is selected): a Delete or Edit
+    // addresses the row the user selected, whatever an editor or another
+    // button left in the fields.
+    bool TargetSelectedRow(bool wholeRow = false);
     // Leaves out every column but the indexes and the row status.
     void KeepIndexesAndRowStatus(KvColumnExclusion &exclusion) const;
     // Deletes the selected row: the row status destroy alone (with
@@ -178,7 +183,9 @@ protected:
     void SetRowStatus(const char *text);
 
 private:
-    enum class WriteOutcome { Refused, Failed, Written };
+    // Refused: a check said no; NotSent: the values could not be sent;
+    // Failed: the agent refused the write or did not answer.
+    enum class WriteOutcome { Refused, NotSent, Failed, Written };
 
     void BuildLayout();
     WriteOutcome Write(const std::function<bool(KvColumnExclusion &)> &select);

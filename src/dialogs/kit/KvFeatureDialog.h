@@ -88,6 +88,28 @@ public:
     // Stops every binding and tells whether all of them are idle now.
     bool StopBindings();
 
+    // The one way a dialog runs a read or a write and reports its failure:
+    // runs step; a failure found before anything is sent (a value that does
+    // not convert, an address that does not parse) goes to the status panel
+    // through ReportFailure. Failures on the wire the bindings report
+    // themselves (status panel, a box for a refused write). Returns what
+    // step returned, false when it raised.
+    bool RunStep(const std::function<bool()> &step);
+    // RunStep of the binding's Get.
+    bool ReadBinding(KvSNMPRequest2Edits &binding);
+    // The same unless a read or write of the binding runs (false then).
+    bool ReadUnlessBusy(KvSNMPRequest2Edits &binding);
+    // The usual Refresh of a dialog: refused with "Get data not complete"
+    // while a read or write of the binding runs, else ReadBinding.
+    bool RefreshBinding(KvSNMPRequest2Edits &binding);
+    // RunStep of the binding's Set of the controls' values (refreshAfter:
+    // a table's binding reads its list again once written).
+    bool WriteBinding(KvSNMPRequest2Edits &binding, bool refreshAfter = false);
+    // Shows the failure in the status panel and keeps it there through the
+    // next read of every binding: a read that follows a failed write must
+    // not end on "Get: Ok!".
+    void ReportFailure(const QString &text);
+
 protected:
     void done(int result) override;
     void closeEvent(QCloseEvent *event) override;

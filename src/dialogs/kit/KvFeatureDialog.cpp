@@ -1,4 +1,4 @@
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 
 #include "binding/KvSNMPListModel.h"
 #include "binding/KvStatusPanels.h"
@@ -187,6 +187,43 @@ bool KvFeatureDialog::StopBindings()
         idle = idle && !binding->busy && binding->request.pending <= 0;
     }
     return idle;
+}
+
+bool KvFeatureDialog::RunStep(const std::function<bool()> &step)
+{
+    try {
+        return step();
+    } catch (const std::exception &e) {
+        ReportFailure(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool KvFeatureDialog::ReadBinding(KvSNMPRequest2Edits &binding)
+{
+    return RunStep([&binding] { return binding.Get(); });
+}
+
+bool KvFeatureDialog::ReadUnlessBusy(KvSNMPRequest2Edits &binding)
+{
+    return !binding.busy && ReadBinding(binding);
+}
+
+bool KvFeatureDialog::RefreshBinding(KvSNMPRequest2Edits &binding)
+{
+    return RequireIdle(binding) && ReadBinding(binding);
+}
+
+bool KvFeatureDialog::WriteBinding(KvSNMPRequest2Edits &binding, bool refreshAfter)
+{
+    return RunStep([&binding, refreshAfter] { return binding.Set(refreshAfter, true); });
+}
+
+void KvFeatureDialog::ReportFailure(const QString &text)
+{
+    StatusPanel()->setText(text);
+    for (const auto &binding : m_bindings)
+        binding->KeepFailureShown();
 }
 
 void KvFeatureDialog::done(int result)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 
 // A read-only device table in a list with "Refresh" and "Close": nothing
 // is added, changed or deleted.

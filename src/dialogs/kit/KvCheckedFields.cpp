@@ -1,6 +1,6 @@
-#include "dialogs/secure/KvCheckedFields.h"
+#include "dialogs/kit/KvCheckedFields.h"
 
-#include "dialogs/KvFeatureDialog.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "dialogs/vlan/KvVlanDialogs.h"
+#include "dialogs/kit/KvDialogHelpers.h"
 
 #include "binding/KvSNMPRequest2Edits.h"
-#include "dialogs/KvTableDialog.h"
+#include "dialogs/kit/KvTableDialog.h"
 #include "panel/PortUnitFormUnit.h"
 
 #include <QGridLayout>
@@ -20,17 +20,6 @@ QLabel *KvAddStaticText(QGridLayout *grid, QWidget *parent, const char *caption,
     grid->addWidget(label, line, column);
     grid->addWidget(text, line, column + 1);
     return text;
-}
-
-void KvReadUnlessBusy(KvSNMPRequest2Edits &binding, QLabel *status)
-{
-    if (binding.busy)
-        return;
-    try {
-        binding.Get();
-    } catch (const std::exception &e) {
-        status->setText(QString::fromUtf8(e.what()));
-    }
 }
 
 void KvClearPortViews(const KvTableDialog &dialog)

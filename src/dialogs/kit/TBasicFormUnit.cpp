@@ -1,4 +1,4 @@
-#include "dialogs/TBasicFormUnit.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 
 #include "panel/StackingPortUitFormUnit.h"
 

@@ -1,0 +1,37 @@
+# Run by the build (cmake -P): a feature folder of src/dialogs includes only
+# its own files, the dialog kit and the layers below the dialogs; the kit
+# includes only those layers. Any other include of the project fails the
+# build and names the file and the line.
+#   -DDIALOGS_DIR=<src/dialogs> -DSTAMP=<file written when all is well>
+set(below "snmp|support|binding|views|panel|platform")
+file(GLOB folders LIST_DIRECTORIES true "${DIALOGS_DIR}/*")
+set(faults "")
+foreach(folder IN LISTS folders)
+  if(NOT IS_DIRECTORY "${folder}")
+    continue()
+  endif()
+  get_filename_component(family "${folder}" NAME)
+  if(family STREQUAL "kit")
+    set(allowed "^(dialogs/kit|${below})/")
+  else()
+    set(allowed "^(dialogs/kit|dialogs/${family}|${below})/")
+  endif()
+  file(GLOB_RECURSE sources "${folder}/*.h" "${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
+      # A name without a folder is the unit's own header or a generated one.
+      if(NOT included MATCHES "/" OR included MATCHES "${allowed}")
+        continue()
+      endif()
+      file(RELATIVE_PATH shown "${DIALOGS_DIR}/.." "${source}")
+      string(APPEND faults "  ${shown}: ${included}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "A dialog folder includes another feature folder or src/shell "
+    "(move what two families share into src/dialogs/kit):\n${faults}")
+endif()
+file(TOUCH "${STAMP}")
