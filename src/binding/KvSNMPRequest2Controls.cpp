@@ -119,10 +119,13 @@ QString KvSNMPRequest2Controls::StatusLine(const std::string &text) const
 
 void KvSNMPRequest2Controls::ShowStatus(const std::string &text)
 {
+    if (statusTarget)
+        WriteStatusLine(StatusLine(text));
+}
+
+void KvSNMPRequest2Controls::WriteStatusLine(const QString &line)
+{
     QWidget *target = statusTarget.data();
-    if (!target)
-        return;
-    const QString line = StatusLine(text);
     if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
         memo->appendPlainText(line);
     else if (auto *bar = qobject_cast<QStatusBar *>(target))
@@ -245,8 +248,12 @@ bool KvSNMPRequest2Controls::Get()
             const bool sent = Recording([this] {
                 return request.StartReadStep(true, AnswerTo(&KvSNMPRequest2Controls::GetAnswer), this);
             }, failure, failed);
-            if (sent)
+            if (sent) {
+                m_readOutstanding = true;
+                if (announceReads && statusTarget)
+                    WriteStatusLine(QString::fromUtf8(ReadingText));
                 return true;
+            }
             ok = false;
         }
         busy = false;
@@ -295,6 +302,7 @@ KvSNMPCompletion KvSNMPRequest2Controls::AnswerTo(void (KvSNMPRequest2Controls::
 void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
 {
     // Runs inside the pump's callback: nothing may leave it as an exception.
+    m_readOutstanding = false;
     try {
         if (result.code != 0) {
             busy = false;
@@ -303,6 +311,7 @@ void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
                 onGetDone(*this, result);
             else
                 ReportGetError(result);
+            ReadingEnded(result.text);
             return;
         }
         m_conditionText = ConditionText();
@@ -312,6 +321,7 @@ void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
             if (request.alive) {
                 const bool sent =
                     request.StartReadStep(false, AnswerTo(&KvSNMPRequest2Controls::GetAnswer), this);
+                m_readOutstanding = sent;
                 if (!sent)
                     busy = false;
                 return;
@@ -362,6 +372,25 @@ void KvSNMPRequest2Controls::StopReport(const KvSNMPError &result)
     // that it ended; not while this object is being destroyed.
     if (onGetDone && !m_destroying)
         onGetDone(*this, result);
+    ReadingEnded(StopText);
+}
+
+void KvSNMPRequest2Controls::ReadingEnded(const std::string &text)
+{
+    // An owner's completion may report a failure its own way; the status
+    // line then still must not claim that the read goes on.
+    if (!announceReads || m_destroying)
+        return;
+    QWidget *target = statusTarget.data();
+    QString shown;
+    if (auto *bar = qobject_cast<QStatusBar *>(target))
+        shown = bar->currentMessage();
+    else if (auto *panel = qobject_cast<QLabel *>(target))
+        shown = panel->text();
+    if (shown == QLatin1String(ReadingText)) {
+        m_messageIndex = 0;
+        ShowStatus(text);
+    }
 }
 
 void KvSNMPRequest2Controls::ReportGetError(const KvSNMPError &error)
@@ -372,10 +401,18 @@ void KvSNMPRequest2Controls::ReportGetError(const KvSNMPError &error)
 
 // ---- Set -------------------------------------------------------------------------
 
+bool KvSNMPRequest2Controls::RefuseWhileReading()
+{
+    if (!m_readOutstanding)
+        return false;
+    ShowMessage(ReadRunningText);
+    return true;
+}
+
 bool KvSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::string &columns,
                                  const KvValueProvider *provider)
 {
-    if (asynchronous > 1)
+    if (asynchronous > 1 || RefuseWhileReading())
         return false;
     bool ok = true;
     m_messageIndex = 1;

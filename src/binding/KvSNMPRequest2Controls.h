@@ -26,6 +26,9 @@ class QStatusBar;
 class KvSNMPRequest2Controls
 {
 public:
+    // The refusal of a write while a read's answer is still to come.
+    static constexpr const char *ReadRunningText = "Get data not complete";
+
     // Receives the outcome of an asynchronous Get or Set instead of the
     // default reporting; the function object carries its owner.
     using Completion = std::function<void(KvSNMPRequest2Controls &sender, const KvSNMPError &result)>;
@@ -55,7 +58,10 @@ public:
     // until the last answer). Errors found before sending raise KvException.
     bool Get();
     // Writes the variable list (columns: row numbers separated by ",", empty
-    // for all); collect first takes the values from the controls.
+    // for all); collect first takes the values from the controls. Refused
+    // (ReadRunningText in a message box, false) while a read's answer is
+    // outstanding: the answer would overwrite what is about to be written
+    // with what the agent held before.
     bool Set(bool refreshAfter = true, bool collect = true, const std::string &columns = {},
              const KvValueProvider *provider = nullptr);
     // A synchronous Get that returns the error record of its failure (code 0
@@ -64,6 +70,13 @@ public:
     // Processes events until no read or write of this binding is under way,
     // for at most timeoutMs; true when it is idle.
     bool WaitUntilIdle(int timeoutMs);
+
+    // True from the send of an asynchronous read step until its answer
+    // arrives: the values shown are not the agent's yet.
+    bool ReadOutstanding() const { return m_readOutstanding; }
+    // Shows ReadRunningText in a message box and returns true while a read
+    // is outstanding; false (nothing shown) otherwise.
+    bool RefuseWhileReading();
 
     QWidget *OwnerWindow() const { return m_ownerWindow; }
     int MessageIndex() const { return m_messageIndex; }
@@ -78,6 +91,10 @@ public:
     QPointer<QWidget> statusTarget;
     KvSNMPRequest *associatedRequest = nullptr;  // supplies "#" references of condition
     std::string condition;
+    // Views and dialogs: the status target shows ReadingText from the send of
+    // an asynchronous read until its outcome replaces it.
+    bool announceReads = false;
+    static constexpr const char *ReadingText = "Getting SNMP Data.";
 
 protected:
     // The hooks, in their fixed order.
@@ -109,12 +126,16 @@ private:
     // Calls step with the request's error hook extended to record the
     // failure it reports; the own hook still runs.
     bool Recording(const std::function<bool()> &step, KvSNMPError &failure, bool &failed);
+    void WriteStatusLine(const QString &line);
     void StopReport(const KvSNMPError &result);
+    // Replaces ReadingText, where it is still shown, by the read's outcome.
+    void ReadingEnded(const std::string &text);
 
     QPointer<QWidget> m_ownerWindow;
     int m_messageIndex = 0;
     bool m_refreshAfterSet = true;
     bool m_destroying = false;
+    bool m_readOutstanding = false;
     std::string m_conditionText;
     QString m_keptFailure;
     // Answers check it: once it is gone they no longer reach this object.

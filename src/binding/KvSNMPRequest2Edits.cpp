@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -35,6 +36,38 @@ bool checkable(QWidget *control)
     auto *button = qobject_cast<QAbstractButton *>(control);
     return button && button->isCheckable();
 }
+
+// Swallows what the user does to the controls it watches while `locked`
+// says so: typing, clicks, the wheel, pasting through a context menu, drops.
+class KvInputLock : public QObject
+{
+public:
+    explicit KvInputLock(std::function<bool()> locked) : m_locked(std::move(locked)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return m_locked();
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    std::function<bool()> m_locked;
+};
 
 } // namespace
 
@@ -284,11 +317,31 @@ void KvSNMPRequest2Edits::SetControlsEnabled(bool enabled)
 
 // ---- Hooks -----------------------------------------------------------------------
 
+void KvSNMPRequest2Edits::LockInputWhileReading()
+{
+    // The answer of a read overwrites the bound controls: what the user typed
+    // before it lands would be lost, or written and then shown as the old
+    // value. A list's walk fills the list, not the controls.
+    if (!m_inputLock)
+        m_inputLock = std::make_unique<KvInputLock>([this] { return ReadOutstanding() && !m_listModel; });
+    for (const auto &binding : m_bindings) {
+        for (const QPointer<QWidget> &control : binding->controls) {
+            if (!control)
+                continue;
+            control->installEventFilter(m_inputLock.get());
+            for (QWidget *child : control->findChildren<QWidget *>())
+                child->installEventFilter(m_inputLock.get());
+        }
+    }
+}
+
 void KvSNMPRequest2Edits::BeforeGet()
 {
     if (m_listModel) {
         BuildColumns();
         m_listModel->Clear();
+    } else if (asynchronous == 1) {
+        LockInputWhileReading();
     }
     if (OnBeforeRead)
         OnBeforeRead();

@@ -109,6 +109,8 @@ private:
     void TakeVariable(int variable);
     std::vector<uint8_t> ReadBinding(const KvEditBinding &binding, const std::string &reference);
     void SetControlsEnabled(bool enabled);
+    // Bound controls take no input while a read that fills them is out.
+    void LockInputWhileReading();
     void DetachListView();
 
     std::unique_ptr<KvEditConstraint> m_constraints;
@@ -118,6 +120,7 @@ private:
     QMetaObject::Connection m_batchConnection;
     std::vector<std::unique_ptr<KvEditBinding>> m_bindings;
     bool m_lock = true;
+    std::unique_ptr<QObject> m_inputLock;
     // Value texts before CollectValues emptied them: the size reference of
     // port lists and the value an invalid port list keeps.
     std::vector<std::string> m_previousValues;

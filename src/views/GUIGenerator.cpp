@@ -752,6 +752,8 @@ TSNMPPanel::TSNMPPanel(QWidget *owner, TSNMPPanel *borrow, KvSNMPRequest2Edits *
     }
     if (request && m_statusBar)
         request->SetStatusTarget(m_statusBar);
+    if (request)
+        request->announceReads = true;
 
     m_buttons = new TCtrlBtnPanel(this);
     m_rightSplitter = new QWidget(this);
@@ -942,6 +944,12 @@ bool TSNMPEditorPanel::Apply(QPushButton *clicked)
 
 bool TSNMPEditorPanel::WriteCheckedRows(KvEditorCheck &check, bool inDialog)
 {
+    // Nothing goes out before the view's read has landed (its answer would
+    // put the old values back over the written ones).
+    if (m_request->RefuseWhileReading()) {
+        check.status = KvEditorCheck::Refused;
+        return false;
+    }
     KvSNMPVarList &list = m_request->request.variables;
     KvSynchronousMode synchronous(*m_request);
     KvColumnExclusion unchecked(list);
@@ -1309,7 +1317,7 @@ void TSNMPListViewPanel::RunRowDialog(bool adding)
 
 void TSNMPListViewPanel::Delete()
 {
-    if (!m_request)
+    if (!m_request || m_request->RefuseWhileReading())
         return;
     // Cancel is the default: Enter alone must not delete a row of the switch.
     if (KvMessageBox("Are you sure to delete it?", window(), KvMsgButtons::OkCancel, KvMsgIcon::Question,

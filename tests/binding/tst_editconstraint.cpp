@@ -284,10 +284,14 @@ void TestEditConstraint::failureWithRealMessageBox()
     m_e1->clear();
     QTest::keyClicks(m_e1, "9");
     leave(m_e1, m_e2);
-    QTest::qWait(100);
+    // The box came and went and the form has its activation and the field
+    // its focus back: the moment a second check would start.
+    QTRY_VERIFY(!shown.isEmpty() && !QApplication::activeModalWidget()
+                && QApplication::activeWindow() == m_form.get() && m_e1->hasFocus());
+    QCoreApplication::processEvents();
     QCOMPARE(shown, QStringList{" Please enter a number between 1 and 5!"});
     QCOMPARE(m_e1->text(), QString("2"));
-    QTRY_VERIFY(m_e1->hasFocus());
+    QVERIFY(m_e1->hasFocus());
 }
 
 void TestEditConstraint::rememberFlag()

@@ -7,6 +7,7 @@
 #include "common/KvSilentPort.h"
 #include "common/QsxSim.h"
 #include "platform/KvPlatform.h"
+#include "snmp/KvNetSnmp.h"
 #include "snmp/KvSNMPSession.h"
 #include "support/KvException.h"
 
@@ -426,8 +427,10 @@ void TestRequest2Controls::exceptionInHookEndsTheWalk()
             throw KvException("Row hook failed", -1);
     };
     QVERIFY(binding.Get());
-    QTRY_VERIFY(!binding.busy);
-    QTest::qWait(100);   // no further answer may follow
+    // Idle with no exchange in flight: a walk that went on would have sent
+    // its next step.
+    QVERIFY(binding.WaitUntilIdle(10000));
+    QCOMPARE(binding.request.pending, 0);
     QCOMPARE(binding.rows, 2);
     QCOMPARE(binding.getDone, 0);
     QVERIFY2(m_panel->text().startsWith("Get: Row hook failed Receive at"), qPrintable(m_panel->text()));
@@ -481,7 +484,8 @@ void TestRequest2Controls::destroyedDuringWalkReportsStop()
     binding.reset();   // the answer arrives while it is being destroyed
     QVERIFY2(m_panel->text().startsWith("Get: Stop, SNMP Request is not active."), qPrintable(m_panel->text()));
     QVERIFY(!completed);
-    QTest::qWait(100);
+    // Nothing is left that could answer the freed binding later.
+    QCOMPARE(KvNetSnmp::OutstandingCount(), std::size_t(0));
 }
 
 // An agent that answers row 1 again after row 3: the rows read stay, and

@@ -92,6 +92,7 @@ private slots:
     void formReadAndWrittenBack();
     void radioGroupReadAndWrittenBack();
     void refusedWriteLeavesDeviceAndFormAndTellsUser();
+    void nothingTypedOrWrittenBeforeTheReadLands();
     void tableRowsArriveInListView();
     void tableRowEditedThroughSplitEdits();
 
@@ -253,6 +254,65 @@ void TestRequest2Edits::refusedWriteLeavesDeviceAndFormAndTellsUser()
         QCOMPARE(timeout->text(), QString("0"));
         QCOMPARE(snmpget("1.3.6.1.2.1.1.6.0"), before);
     }
+}
+
+void TestRequest2Edits::nothingTypedOrWrittenBeforeTheReadLands()
+{
+    // An agent that answers 1.5 s late: the read's answer would put the old
+    // values over whatever was typed, or written, before it came in.
+    QsxSim slow;
+    QVERIFY2(slow.start({QStringLiteral("--delay"), QStringLiteral("1500")}), qPrintable(slow.lastError()));
+    CurrentDevice.device.port = slow.port();
+    KvSNMPRequest2Edits edits(m_form.get());
+    KvSNMPVarList &list = edits.request.variables;
+    list.kind = SVT_SV;
+    list.AppendRow("1.3.6.1.4.1.32473.12.1.3.5", "Timeout", 2, KvAccess::readwrite);
+    list.AppendRow("1.0.8802.1.1.1.1.1.1", "802.1X", 2, KvAccess::readwrite, &disabledEnabled());
+    list.AppendRow("1.3.6.1.4.1.32473.12.1.3.3", "Get IP From", 2, KvAccess::readwrite, &getIpOptions());
+    auto *timeout = new QLineEdit(m_form.get());
+    auto *dot1x = new QCheckBox(m_form.get());
+    auto *getIp = new QComboBox(m_form.get());
+    dot1x->move(0, 40);
+    getIp->move(0, 80);
+    m_form->show();
+    edits.BindEdits(0, "%i{n1x65535l5}", {timeout});
+    edits.BindPart(1, 0, 2, nullptr, dot1x);
+    edits.BindDropDownList(2, getIp);
+    edits.SetStatusPanel(m_panel);
+    edits.announceReads = true;
+    getIp->setCurrentIndex(-1);
+
+    QVERIFY(edits.Get());
+    QVERIFY(edits.ReadOutstanding());
+    QCOMPARE(m_panel->text(), QStringLiteral("Getting SNMP Data."));
+    // What the user does to the fields is not taken...
+    timeout->setFocus();
+    QTest::keyClicks(timeout, QStringLiteral("1234"));
+    QTest::mouseClick(dot1x, Qt::LeftButton);
+    getIp->setFocus();
+    QTest::keyClick(getIp, Qt::Key_Down);
+    QCOMPARE(timeout->text(), QString());
+    QVERIFY(!dot1x->isChecked());
+    QCOMPARE(getIp->currentIndex(), -1);
+    // ...and no write goes out, whatever the fields hold.
+    timeout->setText(QStringLiteral("1234"));
+    QVERIFY(!edits.Set());
+    QCOMPARE(int(m_boxes.calls().size()), 1);
+    QCOMPARE(QString::fromStdString(m_boxes.calls()[0].text), QStringLiteral("Get data not complete"));
+
+    QVERIFY(edits.WaitUntilIdle(15000));
+    QVERIFY2(m_panel->text().startsWith("Get: Ok!"), qPrintable(m_panel->text()));
+    QCOMPARE(timeout->text(), QStringLiteral("7"));
+    const QString held = slow.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-t") << QStringLiteral("5"),
+                                  {QStringLiteral("1.3.6.1.4.1.32473.12.1.3.5.0")}).output.trimmed();
+    QVERIFY2(held.endsWith("INTEGER: 7"), qPrintable(held));
+
+    // Once it has landed, the fields take input again.
+    timeout->selectAll();
+    QTest::keyClicks(timeout, QStringLiteral("30"));
+    QCOMPARE(timeout->text(), QStringLiteral("30"));
+    QTest::mouseClick(dot1x, Qt::LeftButton);
+    QVERIFY(dot1x->isChecked());
 }
 
 void TestRequest2Edits::tableRowsArriveInListView()

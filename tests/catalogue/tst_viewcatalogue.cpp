@@ -52,6 +52,10 @@ private slots:
     void rowsAreSound();
     void adjustmentsAreSound();
     void describe();
+    void describeEntries_data();
+    void describeEntries();
+    void listHeaders_data();
+    void listHeaders();
     void everyViewReadsFromTheSwitch();
     void captions_data();
     void captions();
@@ -403,6 +407,92 @@ void TestViewCatalogue::describe()
     }
 }
 
+// qsxctl describe of a few entries of the catalogue, written out: an editor
+// with a constraint, and a list that adds and deletes through its row status.
+void TestViewCatalogue::describeEntries_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("editor") << "Basic Configuration > Agent Management > Basic Management"
+                            << "title\tBasic Management\n"
+                               "form\teditor\n"
+                               "page\teditor\t\n"
+                               "adjust\tconstraint\t4\t%i{n1x65535l5}\n"
+                               "adjust\ttimeout\t300\n"
+                               "table\t0\t0\t5\n"
+                               "row\t0\t1.3.6.1.4.1.32473.12.1.2.4\tRS232 Port\t2\t2\t2=console\n"
+                               "row\t1\t1.3.6.1.4.1.32473.12.1.2.3\tSystem Reset\t2\t6\t3=warm-start\t4=no-reset\n"
+                               "row\t2\t1.3.6.1.4.1.32473.12.1.2.6\tSave\t2\t6\t1=other\t2=cfg-id1\t3=cfg-id2\t4=log"
+                               "\t5=all\n"
+                               "row\t3\t1.3.6.1.4.1.32473.12.1.3.3\tGet IP From\t2\t6\t2=disabled\t3=bootp\t4=dhcp\n"
+                               "row\t4\t1.3.6.1.4.1.32473.12.1.3.5\tIP Auto Configuration Timeout (1-65535)\t2\t6\n";
+    QTest::newRow("list") << "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table"
+                          << "title\tTrusted Host Table\n"
+                             "form\tlist\n"
+                             "page\tlist\t\n"
+                             "adjust\taddrow\t3\n"
+                             "adjust\tnoedit\n"
+                             "table\t3\t1\t4\n"
+                             "row\t0\t1.3.6.1.4.1.32473.12.1.2.10.1.1.1\tIndex\t2\t1\n"
+                             "row\t1\t1.3.6.1.4.1.32473.12.1.2.10.1.1.2\tIP Address\t64\t6\n"
+                             "row\t2\t1.3.6.1.4.1.32473.12.1.2.10.1.1.4\tSubnet Mask\t64\t6\n"
+                             "row\t3\t1.3.6.1.4.1.32473.12.1.2.10.1.1.3\tRow Status\t2\t6\t1=active\t2=notInService"
+                             "\t3=notReady\t4=createAndGo\t5=createAndWait\t6=destroy\n";
+}
+
+void TestViewCatalogue::describeEntries()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QProcess qsxctl;
+    qsxctl.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), {"describe", path});
+    QVERIFY(qsxctl.waitForFinished(30000));
+    QCOMPARE(qsxctl.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(qsxctl.readAllStandardOutput()), text);
+}
+
+// The header qsxctl view prints for a few lists of the catalogue, written
+// out: a plain list, row order with the last two columns left out (they
+// take no room), index rows without an object of their own, the second
+// page of a paged view with its profile number read as a column.
+void TestViewCatalogue::listHeaders_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("page");   // the page's caption line, empty for a view without pages
+    QTest::addColumn<QString>("header");
+    QTest::newRow("plain") << "Basic Configuration > Agent Management > Trusted Host > Trusted Host Table" << ""
+                           << "Index\tIP Address\tSubnet Mask\tRow Status";
+    QTest::newRow("columns from rows") << "Layer 2 > Multicast Filter > Port Table" << ""
+                                       << "GroupPort Index\tProfile Add Or Delete State";
+    QTest::newRow("index rows without object")
+        << "Layer 2 > CFM > MA > Component Table" << ""
+        << "Component ID\tMD Index\tMA Index\tPrimary VLAN ID\tMIP Creation\tSender ID TLV"
+           "\tNumber Of VIDs(Only Support one VLAN)\tRow Status";
+    QTest::newRow("second page") << "Layer 2 > ACL > Packet Content Mask" << "[Packet Content Offsets]"
+                                 << "Profile ID\tOffsets Number\tReference\tValue\tMask\tRow Status";
+}
+
+void TestViewCatalogue::listHeaders()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, page);
+    QFETCH(QString, header);
+    QsxSim sim;
+    QVERIFY2(sim.start(), qPrintable(sim.lastError()));
+    QProcess qsxctl;
+    qsxctl.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
+                 {"-v", "2c", QStringLiteral("127.0.0.1:%1").arg(sim.port()), "view", path});
+    QVERIFY(qsxctl.waitForFinished(30000));
+    QCOMPARE(qsxctl.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(qsxctl.readAllStandardOutput()).split('\n');
+    const int caption = page.isEmpty() ? -1 : int(lines.indexOf(page));
+    QVERIFY2(page.isEmpty() || caption >= 0, qPrintable(page));
+    const int at = caption + 1;
+    QVERIFY(at < lines.size());
+    QCOMPARE(lines[at], header);
+    QCOMPARE(sim.stop(), 0);
+}
+
 // Every view of the catalogue, read from the simulated switch by qsxctl's
 // view command (after its describe command shows the same entry): the lines are the rows and columns the view shows, every
 // object answers with a value of its syntax, and enumerations answer with
@@ -414,10 +504,13 @@ void TestViewCatalogue::everyViewReadsFromTheSwitch()
     const QString agent = QStringLiteral("127.0.0.1:%1").arg(sim.port());
     for (const KvViewEntry *entry : KvViewCatalogue()) {
         // qsxctl is built from the same catalogue as this test.
+        // (describeEntries checks its whole text for a few entries.)
         QProcess describe;
         describe.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")), {"describe", QString(entry->path)});
         QVERIFY2(describe.waitForFinished(30000), entry->path);
-        QCOMPARE(describe.readAllStandardOutput().toStdString(), KvDescribeView(*entry));
+        QCOMPARE(describe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(describe.readAllStandardOutput()).section('\n', 0, 0),
+                 "title\t" + QString(entry->title));
 
         QProcess qsxctl;
         qsxctl.start(KvTestPaths::program(QStringLiteral("cli/qsxctl")),
@@ -456,18 +549,19 @@ void TestViewCatalogue::everyViewReadsFromTheSwitch()
                 }
                 continue;
             }
+            // The header names rows of the page, each once (listHeaders checks
+            // the whole header of a few lists); the cells are their values.
             std::vector<int> shown;
-            QStringList header;
-            // The list's columns as the list view sizes them: zero-width ones are left out.
-            const std::vector<KvListColumn> columns = KvPageHasStep(page, KvViewStep::ColumnsFromRows)
-                ? KvRowOrderColumns(list, 2) : KvListColumns(list);
-            for (const KvListColumn &column : columns) {
-                if (!column.hidden) {
-                    shown.push_back(column.variable);
-                    header << QString::fromStdString(list.Row(column.variable).label);
-                }
+            const QStringList header = lines.isEmpty() ? QStringList() : lines.takeFirst().split('\t');
+            for (const QString &label : header) {
+                int variable = -1;
+                for (int i = 0; i < list.Count() && variable < 0; ++i)
+                    if (QString::fromStdString(list.Row(i).label) == label
+                        && std::find(shown.begin(), shown.end(), i) == shown.end())
+                        variable = i;
+                QVERIFY2(variable >= 0, at + ": no row for the column " + label.toUtf8());
+                shown.push_back(variable);
             }
-            QCOMPARE(lines.isEmpty() ? QString() : lines.takeFirst(), header.join('\t'));
             int rows = 0;
             while (!lines.isEmpty() && !(entry->paged && lines.first().startsWith('['))) {
                 const QStringList cells = lines.takeFirst().split('\t');

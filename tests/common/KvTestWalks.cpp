@@ -82,11 +82,14 @@ WalkResult walkAsync(KvSNMPRequest &request)
 {
     WalkResult result;
     bool done = false;
+    bool givenUp = false;
     request.errorHook = [&](const KvSNMPError &e) {
         result.errors.push_back(e);
         done = true;
     };
     KvSNMPCompletion step = [&](void *, const KvSNMPError &e, KvSNMPVarList &list) {
+        if (givenUp)
+            return;
         if (e.code != 0 || e.finished) {
             if (e.code != 0)
                 result.errors.push_back(e);
@@ -102,10 +105,23 @@ WalkResult walkAsync(KvSNMPRequest &request)
     ++result.exchanges;
     if (!request.StartReadStep(true, step, nullptr))
         return result;
+    // Generous: a loaded machine walks slowly, and a walk cut short by the
+    // clock must not pass for a short table.
     QElapsedTimer clock;
     clock.start();
-    while (!done && clock.elapsed() < 10000)
+    while (!done && clock.elapsed() < 120000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!done) {
+        givenUp = true;
+        result.ok = false;
+        KvSNMPError error;
+        error.code = -1;
+        error.text = "the walk did not end";
+        result.errors.push_back(error);
+        // The step in flight still answers into this frame.
+        while (request.pending > 0 && clock.elapsed() < 150000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     return result;
 }
 

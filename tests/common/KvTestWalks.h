@@ -29,5 +29,6 @@ struct WalkResult
 std::vector<std::string> values(const KvSNMPVarList &list);
 // ReadStep until the walk is over, at most maxSteps steps.
 WalkResult walkSync(KvSNMPRequest &request, int maxSteps = 50);
-// StartReadStep from each completion until the walk is over (at most 10 s).
+// StartReadStep from each completion until the walk is over; one that has
+// not ended after two minutes is not ok ("the walk did not end").
 WalkResult walkAsync(KvSNMPRequest &request);

@@ -57,21 +57,26 @@ struct PortCase
     const char *checkedBefore;       // the boxes the chooser shows checked when it opens ("1111": all)
     const char *field;               // the TLV field's text before Edit
     const char *written;             // the octet on the agent afterwards
+    const char *shownBefore;         // the TLV field of the selected row as read
+    const char *shownAfter;          // the same once the written octet is read back
 };
+
+const char *const AllTlvs = " Port Description,System Name,System Description,System Capabilities";
 
 const std::vector<PortCase> &portCases()
 {
     static const std::vector<PortCase> cases = {
         // The chooser shows all four of F0; leaving System Name alone writes 40.
         {"chooser, one box", "5", "rxOnly", "true", Choose::BoxesSet, nullptr, {"chkSystemName"}, "1111",
-         " System Name", "40"},
-        {"chooser, no box", "6", "txAndRx", "false", Choose::BoxesSet, nullptr, {}, "1111", " ", "0"},
+         " System Name", "40", AllTlvs, " System Name"},
+        {"chooser, no box", "6", "txAndRx", "false", Choose::BoxesSet, nullptr, {}, "1111", " ", "0", AllTlvs, " "},
         // Closing the chooser keeps the field and unchecks its boxes.
         {"chooser closed", "24", "disabled", "false", Choose::BoxesClosed, nullptr, {"chkPortDescription"}, "0110",
-         " System Name,System Description", "60"},
+         " System Name,System Description", "60", " System Name,System Description",
+         " System Name,System Description"},
         // Typed names are found anywhere in the text, in any order.
         {"typed names", "26", "txOnly", "true", Choose::Typed, "System Capabilities;Port Description", {}, nullptr,
-         "System Capabilities;Port Description", "90"},
+         "System Capabilities;Port Description", "90", " ", " Port Description,System Capabilities"},
     };
     return cases;
 }
@@ -213,7 +218,7 @@ void TestLldp::portConfiguration()
         QVERIFY(dialog.Button("btnEdit")->isEnabled());
         QCOMPARE(form.PortNumberText()->text(), port);
         QLineEdit *tlvs = dialog.Edit(TLLDPPortConfigForm::TlvsTxEnable);
-        QCOMPARE(tlvs->text(), QString::fromStdString(KvLldpNameList(before.toStdString(), KvLldpNames::BasicTlvs)));
+        QCOMPARE(tlvs->text(), QString::fromUtf8(c.shownBefore));
         fill(dialog, {{"cbxAdminState", c.adminState}, {"cbxNotificationEnable", c.notification}});
 
         if (c.choose == Choose::Typed) {
@@ -256,7 +261,7 @@ void TestLldp::portConfiguration()
         QVERIFY(!dialog.Button("btnEdit")->isEnabled());
         QVERIFY(form.PortNumberText()->text().isEmpty());
         QVERIFY(select(dialog, port));
-        QCOMPARE(tlvs->text(), QString::fromStdString(KvLldpNameList(c.written, KvLldpNames::BasicTlvs)));
+        QCOMPARE(tlvs->text(), QString::fromUtf8(c.shownAfter));
     });
     const int admin = QStringList{"txOnly", "rxOnly", "txAndRx", "disabled"}.indexOf(c.adminState) + 1;
     QCOMPARE(agent(PortEntry + "2." + port), QString::number(admin));

@@ -317,7 +317,7 @@ void TestBulkWalk::randomTablesMatchGetNext()
             };
             QVERIFY(stoppedAsync->StartReadStep(true, step, nullptr));
             QTRY_VERIFY(stoppedAsync->pending == 0);
-            QTest::qWait(20);
+            QCoreApplication::processEvents();   // anything queued behind the last answer
             QCOMPARE(stoppedAsync->pending, 0);
             QVERIFY2(got == firstRows, where + " stopped async");
         }

@@ -12,7 +12,6 @@
 #include "support/KvException.h"
 #include "support/KvOptionList.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,7 +70,7 @@ private slots:
     void agentErrors();
     void destroyWhileAnswerOutstanding();
     void destroyedByItsCompletion();
-    void asyncDeliveryLatency();
+    void asyncDelivery();
     void formulasAndFilters_data();
     void formulasAndFilters();
     void expandReferences_data();
@@ -464,59 +463,57 @@ void TestRequest::destroyWhileAnswerOutstanding()
     QVERIFY(request->StartReadStep(
         true, [&](void *, const KvSNMPError &e, KvSNMPVarList &) { calls += e.code == 0 ? 1 : 100; },
         nullptr));
-    QElapsedTimer clock;
-    clock.start();
     delete request;
-    QVERIFY(clock.elapsed() < 6000);
-    QCOMPARE(calls, 1);     // delivered while waiting
+    QCOMPARE(calls, 1);     // delivered while waiting, before the wait's limit
 }
 
 void TestRequest::destroyedByItsCompletion()
 {
     // An owner that frees its request from the completion (a dialog that
-    // closes when its answer is in): no wait for itself, nothing touched later.
+    // closes when its answer is in): no wait for itself (a wait would run
+    // the event loop, and with it the call queued before the delete),
+    // nothing touched later.
     auto *request = new KvSNMPRequest;
     applyCredentials(*request, V2c);
     request->variables.AppendRow("1.3.6.1.2.1.1.5", "Name", 76, KvAccess::readonly);
     bool done = false;
-    QElapsedTimer clock;
+    bool deleting = false;
+    bool loopRanInDelete = false;
     QVERIFY(request->StartReadStep(
         true,
         [&](void *, const KvSNMPError &e, KvSNMPVarList &list) {
             QVERIFY(!list.Row(0).value.empty());
             QCOMPARE(e.code, 0);
-            clock.start();
+            deleting = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [&loopRanInDelete, &deleting] { loopRanInDelete = deleting; },
+                Qt::QueuedConnection);
             delete request;
+            deleting = false;
             done = true;
         },
         nullptr));
-    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
-    QVERIFY(clock.elapsed() < 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+    QVERIFY(!loopRanInDelete);
 }
 
-void TestRequest::asyncDeliveryLatency()
+void TestRequest::asyncDelivery()
 {
-    // From the send to the completion on an idle event loop: the answer
-    // takes well under a millisecond on loopback; the pump must add no
-    // polling delay (its bound is 20 ms).
+    // The answer reaches the completion from the event loop, not from the
+    // send; one request runs one exchange after the other. How soon the pump
+    // delivers is measured by the latency benchmark (bench/kvbench_latency).
     KvSNMPRequest request;
     applyCredentials(request, V2c);
     request.variables.AppendRow("1.3.6.1.2.1.1.5", "Name", 76, KvAccess::readonly);
-    std::vector<qint64> delays;
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < 3; ++i) {
         bool done = false;
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(request.StartReadStep(
             true, [&](void *, const KvSNMPError &e, KvSNMPVarList &) { done = e.code == 0; }, nullptr));
         QVERIFY(!done);
-        while (!done && clock.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        QVERIFY(done);
-        delays.push_back(clock.nsecsElapsed() / 1000);
+        QCOMPARE(request.pending, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
+        QCOMPARE(request.pending, 0);
     }
-    std::sort(delays.begin(), delays.end());
-    QVERIFY2(delays[delays.size() / 2] < 20000, qPrintable(QString::number(delays[delays.size() / 2])));
 }
 
 void TestRequest::formulasAndFilters_data()

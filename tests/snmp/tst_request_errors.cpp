@@ -21,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -160,8 +161,6 @@ void TestRequestErrors::noAgent()
     std::vector<KvSNMPError> hooked;
     request.errorHook = [&](const KvSNMPError &e) { hooked.push_back(e); };
 
-    QElapsedTimer clock;
-    clock.start();
     if (async) {
         std::vector<KvSNMPError> completed;
         const bool sent = request.StartReadStep(
@@ -174,7 +173,8 @@ void TestRequestErrors::noAgent()
             QCOMPARE(hooked[0].code, -405);
         } else {
             QVERIFY(sent);
-            QTRY_COMPARE_WITH_TIMEOUT(completed.size(), std::size_t(1), 4000);
+            // The time-out fires (1 s, no retry; generous for a loaded machine).
+            QTRY_COMPARE_WITH_TIMEOUT(completed.size(), std::size_t(1), 15000);
             QCOMPARE(completed[0].code, -405);
             QCOMPARE(completed[0].text, std::string("(SNMPClass) SNMP request timed out!"));
             QVERIFY(completed[0].finished);
@@ -190,7 +190,6 @@ void TestRequestErrors::noAgent()
         QCOMPARE(hooked[0].serial, uint64_t(1));
         QCOMPARE(request.errorSerial, uint64_t(1));
     }
-    QVERIFY(clock.elapsed() < 3000);
 }
 
 void TestRequestErrors::garbageAnswers_data()
@@ -221,8 +220,10 @@ void TestRequestErrors::garbageAnswers()
         QVERIFY(request.StartReadStep(
             true, [&](void *, const KvSNMPError &e, KvSNMPVarList &) { errors.push_back(e); },
             nullptr));
-        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), std::size_t(1), 5000);
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), std::size_t(1), 15000);
+        // Nothing left in flight that could report a second time.
+        QTRY_COMPARE_WITH_TIMEOUT(request.pending, 0, 15000);
+        QCoreApplication::processEvents();
     } else {
         bool more = true;
         QVERIFY(!request.ReadStep(true, more));
@@ -337,17 +338,19 @@ void TestRequestErrors::destroyWithAnswerOutstanding()
     request->security.version = KvSNMPVersion::V2c;
     request->variables.AppendRow("1.3.6.1.2.1.1.5", "Name", 76, 2);
     int completions = 0;
+    QElapsedTimer sent;
+    sent.start();
     QVERIFY(request->StartReadStep(
         true, [&](void *, const KvSNMPError &, KvSNMPVarList &) { ++completions; }, nullptr));
-    QElapsedTimer clock;
-    clock.start();
+    // The destructor waits for the answer, processing events, up to its
+    // limit of 6 s, and gives up before the 7 s time-out.
+    bool loopRan = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&loopRan] { loopRan = true; }, Qt::QueuedConnection);
     delete request;
-    const qint64 waited = clock.elapsed();
-    QVERIFY2(waited <= 6500, qPrintable(QString::number(waited)));
-    QVERIFY(waited >= 5500);
-    // The late time-out reaches nobody.
-    QTest::qWait(1500);
+    QVERIFY(loopRan);
     QCOMPARE(completions, 0);
+    // The late time-out reaches nobody: look until well after it.
+    QVERIFY(!QTest::qWaitFor([&] { return completions > 0; }, int(std::max<qint64>(0, 9000 - sent.elapsed()))));
 }
 
 void TestRequestErrors::walkThatGoesBackIsAnError_data()

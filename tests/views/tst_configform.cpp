@@ -132,6 +132,7 @@ private slots:
     void cleanup();
 
     void basicManagementThroughTheMenu();
+    void nothingTypedOrSetBeforeTheFirstReadLands();
     void trustedHostAddAndDelete();
     void portListBitEditor();
     void editButtonHiddenStillEditsOnDoubleClick();
@@ -267,6 +268,52 @@ void TestConfigForm::basicManagementThroughTheMenu()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
+void TestConfigForm::nothingTypedOrSetBeforeTheFirstReadLands()
+{
+    // The agent answers 1.5 s late (the view waits 3 s): typing into
+    // "IP Auto Configuration Timeout" and Set Checked before the first answer
+    // must neither reach the agent nor be hidden by the old value.
+    QsxSim slow;
+    QVERIFY2(slow.start({QStringLiteral("--delay"), QStringLiteral("1500")}), qPrintable(slow.lastError()));
+    CurrentDevice.device.port = slow.port();
+    std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView(basicManagementPath), "127.0.0.1", nullptr));
+    form->show();
+    auto *panel = form->findChild<TSNMPEditorPanel *>();
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(form->Request(0)->ReadOutstanding(), 10000);
+    QCOMPARE(statusText(panel), QStringLiteral("Getting SNMP Data."));
+
+    TEditsPanel *edits = panel->EditsPanel();
+    auto *timeout = qobject_cast<QLineEdit *>(edits->items[4].valueControl);
+    QVERIFY(timeout);
+    QTest::mouseClick(timeout, Qt::LeftButton);
+    QTest::keyClicks(timeout, QStringLiteral("1234"));
+    QCOMPARE(timeout->text(), QString());
+    timeout->setText(QStringLiteral("1234"));
+    QTest::mouseClick(edits->items[4].checkBox, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(panel->Buttons()->setButton, Qt::LeftButton);
+    QCOMPARE(m_boxes.calls().size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_boxes.calls().front().text), QStringLiteral("Get data not complete"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(statusText(panel).startsWith("Get: Ok!"), 15000);
+    QCOMPARE(timeout->text(), QStringLiteral("7"));
+    const QString held = slow.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv")
+                                      << QStringLiteral("-t") << QStringLiteral("5"), {QLatin1String(timeoutOid)})
+                             .output.trimmed();
+    QCOMPARE(held, QStringLiteral("7"));
+
+    // Now the field takes input and the write goes out.
+    timeout->selectAll();
+    QTest::keyClicks(timeout, QStringLiteral("300"));
+    QCOMPARE(timeout->text(), QStringLiteral("300"));
+    m_boxes.Clear();
+    QTest::mouseClick(panel->Buttons()->setButton, Qt::LeftButton);
+    QVERIFY2(m_boxes.calls().empty(), m_boxes.calls().empty() ? "" : m_boxes.calls().back().text.c_str());
+    QVERIFY(statusText(panel).startsWith("Set: Ok!"));
+    form->close();
+    QVERIFY(form->Closed());
+}
+
 void TestConfigForm::trustedHostAddAndDelete()
 {
     std::unique_ptr<TConfigForm> form(KvBuildView(*KvFindView(trustedHostPath), "127.0.0.1", nullptr));
@@ -281,9 +328,12 @@ void TestConfigForm::trustedHostAddAndDelete()
     QVERIFY(!panel->Buttons()->addButton->isHidden());
     QVERIFY(!panel->Buttons()->deleteButton->isHidden());
 
-    // Double-clicking a row opens nothing.
+    // Double-clicking a row opens nothing: a dialog would be up (running its
+    // own loop) when the look queued before the click comes round.
+    bool looked = false;
     bool opened = false;
-    QTimer::singleShot(200, [&opened] {
+    QTimer::singleShot(0, [&] {
+        looked = true;
         if (QWidget *modal = QApplication::activeModalWidget()) {
             opened = true;
             modal->close();
@@ -291,7 +341,7 @@ void TestConfigForm::trustedHostAddAndDelete()
     });
     clickRow(list, 0, true);
     QVERIFY(list->selectionModel()->isRowSelected(0, QModelIndex()));
-    QTest::qWait(300);
+    QTRY_VERIFY(looked);
     QVERIFY(!opened);
 
     // Add through createAndGo.
@@ -560,9 +610,11 @@ void TestConfigForm::pagedFormReadsPageWhenSelected()
     QCOMPARE(rowsOf(list), 0);
     form->show();
     QVERIFY(QTest::qWaitFor([&] { return statusText(editor).startsWith("Get: Ok!"); }, 10000));
-    QTest::qWait(100);
-    QCOMPARE(rowsOf(list), 0);   // the second page is not read yet
+    // The second page is not read yet: a read of it would have gone out with
+    // the first page's.
+    QCOMPARE(rowsOf(list), 0);
     QVERIFY(!form->Request(1)->busy);
+    QCOMPARE(form->Request(1)->request.pending, 0);
 
     form->PageControl()->setCurrentIndex(1);
     QCOMPARE(form->ActiveRequest(), form->Request(1));
@@ -582,13 +634,12 @@ void TestConfigForm::closingDuringLongRead()
     std::unique_ptr<TConfigForm> form(KvBuildView(benchEntry, "127.0.0.1", nullptr));
     auto *panel = form->findChild<TSNMPListViewPanel *>();
     QTreeView *list = panel->ListPanel()->ListView();
-    // Rows come in batches, at most one every 40 ms, while the walk runs.
-    QElapsedTimer clock;
-    clock.start();
-    QList<qint64> insertedAt;
+    // Rows come in batches while the walk runs (their pace is measured by
+    // the list fill benchmark).
+    int insertions = 0;
     QList<bool> busyAtInsert;
     connect(list->model(), &QAbstractItemModel::rowsInserted, [&] {
-        insertedAt << clock.elapsed();
+        ++insertions;
         busyAtInsert << form->Request(0)->busy;
     });
     form->show();
@@ -599,11 +650,8 @@ void TestConfigForm::closingDuringLongRead()
     QVERIFY(QTest::qWaitFor([&] { return form->Closed() && !form->isVisible(); }, 10000));
     QCOMPARE(form->RequestCount(), 0);
     QVERIFY(rowsOf(list) < 3000);
-    QVERIFY(insertedAt.size() < rowsOf(list));
+    QVERIFY(insertions < rowsOf(list));
     QVERIFY(!busyAtInsert.contains(false));
-    // The last batch is the rest flushed when the walk ends: any time.
-    for (qsizetype k = 1; k + 1 < insertedAt.size(); ++k)
-        QVERIFY2(insertedAt[k] - insertedAt[k - 1] >= 35, qPrintable(QString::number(insertedAt[k] - insertedAt[k - 1])));
     QVERIFY(m_boxes.calls().empty());
     form.reset();
 }

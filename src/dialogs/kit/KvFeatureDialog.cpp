@@ -69,6 +69,7 @@ KvSNMPRequest2Edits &KvFeatureDialog::AddBinding(std::unique_ptr<KvSNMPRequest2E
 {
     binding->request.variables = KvSNMPVarList(rows, kind, indexCount);
     binding->SetStatusPanel(StatusPanel());
+    binding->announceReads = true;
     m_bindings.push_back(std::move(binding));
     return *m_bindings.back();
 }

@@ -35,7 +35,7 @@ class KvFeatureDialog : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *ReadRunningText = "Get data not complete";
+    static constexpr const char *ReadRunningText = KvSNMPRequest2Controls::ReadRunningText;
 
     explicit KvFeatureDialog(QWidget *owner);
     ~KvFeatureDialog() override;
