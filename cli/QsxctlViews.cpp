@@ -12,6 +12,7 @@
 #include "views/catalogue/KvViewCatalogue.h"
 #include "views/catalogue/KvViewRequest.h"
 #include "views/catalogue/KvViewRules.h"
+#include "viewer/KvViewerRecord.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,25 +41,7 @@ int unknownView(const std::string &path)
 // One output record: tab-separated text or an RFC 4180 CSV record.
 void printRecord(const std::vector<std::string> &fields, bool csv)
 {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i)
-            line += csv ? ',' : '\t';
-        const std::string &field = fields[i];
-        if (csv && field.find_first_of(",\"\r\n") != std::string::npos) {
-            line += '"';
-            for (char c : field) {
-                if (c == '"')
-                    line += '"';
-                line += c;
-            }
-            line += '"';
-        } else {
-            line += field;
-        }
-    }
-    line += csv ? "\r\n" : "\n";
-    std::fputs(line.c_str(), stdout);
+    std::fputs(KvRecordText(fields, csv).c_str(), stdout);
 }
 
 // A request for one page with the entry's connection settings.
