@@ -38,7 +38,7 @@ mkdir -p "$sys/var/lib/dpkg/info" "$sys/var/lib/dpkg/updates"
 touch "$sys/var/lib/dpkg/status"
 dpkg --root="$sys" --force-depends -i "$deb" >"$scratch/dpkg.log" 2>&1 \
   || { cat "$scratch/dpkg.log" >&2; fail "dpkg -i failed"; }
-for program in qsx-module qsx-sim qsxctl; do
+for program in qsx-module qsx-sim qsxctl qsx-viewer; do
   [ -x "$sys/usr/bin/$program" ] || fail "dpkg -i installed no /usr/bin/$program"
 done
 dpkg --root="$sys" -r "$package" >"$scratch/dpkg.log" 2>&1 \
@@ -52,7 +52,7 @@ desktop-file-validate "$root/usr/share/applications/qsx-module.desktop" || fail 
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/qsx-module.svg" ] || fail "no icon in the hicolor theme"
 gzip -cd "$root/usr/share/doc/$package/changelog.gz" | head -n 1 | grep -qF "$package ($version)" \
   || fail "packaging/changelog does not start with $package ($version)"
-for program in qsx-module qsx-sim qsxctl; do
+for program in qsx-module qsx-sim qsxctl qsx-viewer; do
   page="$root/usr/share/man/man1/$program.1.gz"
   [ -f "$page" ] || fail "no manual page $program.1.gz"
   gzip -cd "$page" | grep -q '^\.TH' || fail "$program.1.gz is no manual page"
@@ -66,7 +66,7 @@ bin=$1/usr/bin
 version=$2
 export MIBS= MIBDIRS=/nonexistent
 fail() { echo "package: installed: $*" >&2; exit 1; }
-for program in qsx-module qsx-sim qsxctl; do
+for program in qsx-module qsx-sim qsxctl qsx-viewer; do
   [ "$("$bin/$program" --version | head -n 1)" = "$program $version" ] || fail "$program --version"
 done
 "$bin/qsx-sim" --help | grep -q -- '--data' || fail "qsx-sim --help"
