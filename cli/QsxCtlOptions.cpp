@@ -7,6 +7,7 @@
 #include "support/KvText.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 
@@ -563,4 +564,16 @@ Examples:
          [2001:db8::10]:161 walk 1.3.6.1.2.1.2.2.1.2:76
   qsxctl -v 2c -c private 192.0.2.10 set 1.3.6.1.4.1.32473.12.1.2.6.0:2=5
 )USAGE";
+}
+
+int QsxCtlFail(const std::string &text, int code)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return code;
+}
+
+int QsxCtlUsageError(const std::string &text)
+{
+    return QsxCtlFail("qsxctl: " + text + "\nTry 'qsxctl --help'.", 2);
 }

@@ -35,3 +35,9 @@ bool ParseAgent(const std::string &text, KvSNMPDevice &device);
 
 // The --help text.
 std::string QsxCtlUsage();
+
+// Ends a command: flushes what was printed, writes text to standard error and
+// returns code (the exit status).
+int QsxCtlFail(const std::string &text, int code = 1);
+// QsxCtlFail for bad usage: "qsxctl: TEXT" and a pointer to --help, status 2.
+int QsxCtlUsageError(const std::string &text);

@@ -23,14 +23,12 @@ namespace {
 
 int fail(const std::string &text, int code = 1)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return code;
+    return QsxCtlFail(text, code);
 }
 
 int usage(const std::string &text)
 {
-    return fail("qsxctl: " + text + "\nTry 'qsxctl --help'.", 2);
+    return QsxCtlUsageError(text);
 }
 
 int unknownView(const std::string &path)

@@ -23,9 +23,7 @@ void printValue(const KvSNMPVarRow &row, const std::string &oid)
 
 int fail(const std::string &text)
 {
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return 1;
+    return QsxCtlFail(text);
 }
 
 int run(const QsxCtlOptions &options)
