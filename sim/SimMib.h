@@ -14,8 +14,9 @@
 #include <vector>
 
 // The simulated switch's in-memory MIB: object definitions, tables with a
-// row-status column, values, the SET transaction checks and the data file
-// loader and writer.
+// row-status column, values and the state file writer. The data files are
+// read by SimDataReader (SimDataReader.cpp), the SETs checked in
+// SimSetChecks.cpp, values parsed and written in SimValues.cpp.
 
 using SimOid = std::vector<uint32_t>;
 
@@ -222,14 +223,10 @@ public:
     std::vector<SimOid> registrationRoots() const;
 
 private:
-    void processLine(const std::vector<std::string> &tokens);
-    void declareScalar(const std::vector<std::string> &tokens);
-    void declareTable(const std::vector<std::string> &tokens);
-    void declareColumn(const std::vector<std::string> &tokens);
-    void addRowLine(const std::vector<std::string> &tokens);
-    void setLine(const std::vector<std::string> &tokens);
-    void clearLine(const std::vector<std::string> &tokens);
-    void parseAttributes(SimObjectDef &def, const std::vector<std::string> &tokens, size_t first, size_t last);
+    // The reader declares objects and adds rows; the checks of a request
+    // look at tables and rows as they stand.
+    friend class SimDataReader;
+    friend class SimRequestCheck;
 
     SimTable *tableOf(const SimOid &oid, uint32_t *column, SimOid *index) const;
     SimTable *tableByEntry(const SimOid &entry) const;
@@ -274,6 +271,3 @@ SimValue simParseValue(SimType type, const std::string &text);
 std::string simValueText(const SimValue &value);
 // Checks a value against a definition's type, size, range and enumeration.
 int simCheckValue(const SimObjectDef &def, const SimValue &value);
-// Splits a line into tokens: whitespace separated, double-quoted strings kept
-// whole (with their quotes), "#" outside quotes starts a comment.
-std::vector<std::string> simTokenize(const std::string &line);
