@@ -6,6 +6,7 @@
 #include "support/KvOptionList.h"
 #include "support/KvText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cmath>
@@ -204,19 +205,37 @@ bool ParseAgent(const std::string &text, KvSNMPDevice &device)
     return true;
 }
 
-bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &options,
-                          std::string &error)
+namespace {
+
+// What the options at the head of the arguments said besides the settings.
+struct QsxCtlHead
 {
-    options = QsxCtlOptions();
-    KvSNMPSecurity &security = options.settings.security;
+    std::size_t agent = 0;       // index of AGENT (the arguments' size: none)
+    bool verbatim = false;       // a "--" came first: the words after it are taken as written
     bool levelGiven = false;
     bool authGiven = false;
     bool privGiven = false;
     bool authPasswordGiven = false;
     bool privPasswordGiven = false;
     std::string passwordFile;
-    std::vector<std::string> positional;
+};
 
+// Reads the options up to AGENT (the first word that is not an option, or the
+// word after "--"). Stops at --help with options.help set.
+bool readHead(const std::vector<std::string> &args, QsxCtlOptions &options, QsxCtlHead &head,
+              std::string &error)
+{
+    options = QsxCtlOptions();
+    head = QsxCtlHead();
+    KvSNMPSecurity &security = options.settings.security;
+    bool &levelGiven = head.levelGiven;
+    bool &authGiven = head.authGiven;
+    bool &privGiven = head.privGiven;
+    bool &authPasswordGiven = head.authPasswordGiven;
+    bool &privPasswordGiven = head.privPasswordGiven;
+    std::string &passwordFile = head.passwordFile;
+
+    head.agent = args.size();
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -224,12 +243,13 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
             return true;
         }
         if (arg == "--") {
-            positional.insert(positional.end(), args.begin() + long(i) + 1, args.end());
+            head.verbatim = true;
+            head.agent = i + 1;
             break;
         }
-        if (arg.size() < 2 || arg[0] != '-' || !positional.empty()) {
-            positional.push_back(arg);
-            continue;
+        if (arg.size() < 2 || arg[0] != '-') {
+            head.agent = i;
+            break;
         }
         if (arg == "--password-file" || arg.rfind("--password-file=", 0) == 0) {
             if (arg.size() > 15) {
@@ -398,11 +418,16 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         }
         }
     }
+    return true;
+}
 
-    // Passwords kept off the command line: a private file, else the environment.
+// Passwords kept off the command line: a private file, else the environment.
+bool fillPasswords(QsxCtlOptions &options, const QsxCtlHead &head, std::string &error)
+{
+    KvSNMPSecurity &security = options.settings.security;
     std::string fileAuth;
     std::string filePriv;
-    if (!passwordFile.empty() && !readPasswordFile(passwordFile, fileAuth, filePriv, error))
+    if (!head.passwordFile.empty() && !readPasswordFile(head.passwordFile, fileAuth, filePriv, error))
         return false;
     auto fill = [](bool given, std::string &password, const std::string &fromFile, const char *variable) {
         if (given)
@@ -412,34 +437,27 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         else if (const char *value = std::getenv(variable); value && *value)
             password = value;
     };
-    fill(authPasswordGiven, security.authPassword, fileAuth, "QSXCTL_AUTH_PASSWORD");
-    fill(privPasswordGiven, security.privPassword, filePriv, "QSXCTL_PRIV_PASSWORD");
+    fill(head.authPasswordGiven, security.authPassword, fileAuth, "QSXCTL_AUTH_PASSWORD");
+    fill(head.privPasswordGiven, security.privPassword, filePriv, "QSXCTL_PRIV_PASSWORD");
+    return true;
+}
 
-    if (positional.size() < 2) {
-        error = "AGENT and COMMAND are required";
+bool readAgent(const std::string &text, QsxCtlOptions &options, std::string &error)
+{
+    if (!ParseAgent(text, options.settings.device)) {
+        error = "bad AGENT \"" + text.substr(0, 200) + "\" (host, host:port or [IPv6]:port)";
         return false;
     }
-    if (!ParseAgent(positional[0], options.settings.device)) {
-        error = "bad AGENT \"" + positional[0].substr(0, 200) + "\" (host, host:port or [IPv6]:port)";
-        return false;
-    }
-    options.command = positional[1];
-    if (options.command != "get" && options.command != "getnext" && options.command != "walk"
-        && options.command != "set") {
-        error = "unknown command \"" + options.command.substr(0, 50)
-            + "\" (get, getnext, walk or set)";
-        return false;
-    }
-    const std::size_t itemCount = positional.size() - 2;
-    if (itemCount == 0) {
-        error = options.command + " needs at least one OID:SYNTAX argument";
-        return false;
-    }
-    if (options.command == "walk" && itemCount != 1) {
-        error = "walk takes one OID:SYNTAX argument";
-        return false;
-    }
+    return true;
+}
 
+// The SNMPv3 defaults that depend on what was given, and its one requirement.
+bool finishSecurity(QsxCtlOptions &options, const QsxCtlHead &head, std::string &error)
+{
+    KvSNMPSecurity &security = options.settings.security;
+    const bool levelGiven = head.levelGiven;
+    const bool authGiven = head.authGiven;
+    const bool privGiven = head.privGiven;
     if (security.version == KvSNMPVersion::V3) {
         security.securityModel = 3;
         if (!levelGiven) {
@@ -457,6 +475,62 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
             return false;
         }
     }
+    return true;
+}
+
+} // namespace
+
+bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &options,
+                          std::string &error)
+{
+    QsxCtlHead head;
+    if (!readHead(args, options, head, error))
+        return false;
+    if (options.help)
+        return true;
+    // After AGENT every word is an operand; --help still asks for help and the
+    // first "--" is dropped, unless a "--" came before AGENT.
+    std::vector<std::string> positional;
+    bool verbatim = head.verbatim;
+    for (std::size_t i = head.agent; i < args.size(); ++i) {
+        if (!verbatim && (args[i] == "--help" || args[i] == "-h")) {
+            options.help = true;
+            return true;
+        }
+        if (!verbatim && args[i] == "--") {
+            verbatim = true;
+            continue;
+        }
+        positional.push_back(args[i]);
+    }
+    if (!fillPasswords(options, head, error))
+        return false;
+
+    if (positional.size() < 2) {
+        error = "AGENT and COMMAND are required";
+        return false;
+    }
+    if (!readAgent(positional[0], options, error))
+        return false;
+    options.command = positional[1];
+    if (options.command != "get" && options.command != "getnext" && options.command != "walk"
+        && options.command != "set") {
+        error = "unknown command \"" + options.command.substr(0, 50)
+            + "\" (get, getnext, walk or set)";
+        return false;
+    }
+    const std::size_t itemCount = positional.size() - 2;
+    if (itemCount == 0) {
+        error = options.command + " needs at least one OID:SYNTAX argument";
+        return false;
+    }
+    if (options.command == "walk" && itemCount != 1) {
+        error = "walk takes one OID:SYNTAX argument";
+        return false;
+    }
+
+    if (!finishSecurity(options, head, error))
+        return false;
     for (std::size_t i = 2; i < positional.size(); ++i) {
         QsxCtlItem item;
         if (!readItem(positional[i], options.command == "set", item, error))
@@ -464,6 +538,27 @@ bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &o
         options.items.push_back(item);
     }
     return true;
+}
+
+bool ParseQsxCtlConnection(const std::vector<std::string> &args, QsxCtlOptions &options,
+                           std::size_t &command, std::string &error)
+{
+    QsxCtlHead head;
+    command = args.size();
+    if (!readHead(args, options, head, error))
+        return false;
+    if (options.help)
+        return true;
+    command = std::min(head.agent + 1, args.size());
+    if (!head.verbatim && command < args.size() && args[command] == "--")
+        ++command;
+    if (!fillPasswords(options, head, error))
+        return false;
+    if (command >= args.size()) {
+        error = "AGENT and COMMAND are required";
+        return false;
+    }
+    return readAgent(args[head.agent], options, error) && finishSecurity(options, head, error);
 }
 
 std::string QsxCtlUsage()

@@ -2,6 +2,7 @@
 
 #include "snmp/KvSNMPSession.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ struct QsxCtlOptions
 // message (never containing a password) for bad usage.
 bool ParseQsxCtlArguments(const std::vector<std::string> &args, QsxCtlOptions &options,
                           std::string &error);
+// Reads only the options and AGENT, for the commands that take operands of
+// their own (table, view, set-view). command is the index of the command word
+// in args once the options are read (args.size() when they are not, or when
+// nothing follows AGENT); false and an error for bad usage. With --help among
+// the options, options.help is set and nothing else is read.
+bool ParseQsxCtlConnection(const std::vector<std::string> &args, QsxCtlOptions &options,
+                           std::size_t &command, std::string &error);
 
 // Splits an AGENT text (host, host:port, [IPv6]:port, bare IPv6) into device.
 bool ParseAgent(const std::string &text, KvSNMPDevice &device);

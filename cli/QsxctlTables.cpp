@@ -99,48 +99,47 @@ bool QsxCtlTableCommand(const std::vector<std::string> &args, int &exitCode)
         exitCode = 0;
         return true;
     }
-    // The command word follows the options and AGENT.
-    for (size_t at = 1; at < args.size(); ++at) {
-        if (args[at] != "table")
-            continue;
-        std::vector<std::string> head(args.begin(), args.begin() + long(at));
-        head.push_back("get");
-        head.push_back("0.0:2");
-        QsxCtlOptions options;
-        std::string error;
-        if (!ParseQsxCtlArguments(head, options, error))
-            continue;
-        bool csv = false;
-        std::vector<std::string> operands;
-        for (size_t k = at + 1; k < args.size(); ++k) {
-            if (args[k] == "--csv")
-                csv = true;
-            else
-                operands.push_back(args[k]);
-        }
-        if (operands.size() != 1) {
-            exitCode = usage("table takes one table name (see 'qsxctl tables')");
-            return true;
-        }
-        const KvViewerTable *table = KvFindViewerTable(operands[0]);
-        if (!table) {
-            exitCode = usage("no table \"" + operands[0].substr(0, 200) + "\" (see 'qsxctl tables')");
-            return true;
-        }
-        if (!KvNetSnmp::InitLibrary(std::string())) {
-            exitCode = fail("Cannot create the global KvSNMP++ session!");
-            return true;
-        }
-        CurrentDevice = options.settings;
-        // 64-bit counters read with SNMPv2c when SNMPv1 is chosen, as the viewer does.
-        if (table->snmpV2c && CurrentDevice.security.version == KvSNMPVersion::V1)
-            CurrentDevice.security.version = KvSNMPVersion::V2c;
-        try {
-            exitCode = runTable(*table, options.retries, csv);
-        } catch (const std::exception &e) {
-            exitCode = fail(e.what());
-        }
+    // The command word follows the options and AGENT; anything else is
+    // another command's (and its errors are reported there).
+    QsxCtlOptions options;
+    std::size_t at = 0;
+    std::string error;
+    const bool readable = ParseQsxCtlConnection(args, options, at, error);
+    if (options.help || at >= args.size() || args[at] != "table")
+        return false;
+    if (!readable) {
+        exitCode = usage(error);
         return true;
     }
-    return false;
+    bool csv = false;
+    std::vector<std::string> operands;
+    for (size_t k = at + 1; k < args.size(); ++k) {
+        if (args[k] == "--csv")
+            csv = true;
+        else
+            operands.push_back(args[k]);
+    }
+    if (operands.size() != 1) {
+        exitCode = usage("table takes one table name (see 'qsxctl tables')");
+        return true;
+    }
+    const KvViewerTable *table = KvFindViewerTable(operands[0]);
+    if (!table) {
+        exitCode = usage("no table \"" + operands[0].substr(0, 200) + "\" (see 'qsxctl tables')");
+        return true;
+    }
+    if (!KvNetSnmp::InitLibrary(std::string())) {
+        exitCode = fail("Cannot create the global KvSNMP++ session!");
+        return true;
+    }
+    CurrentDevice = options.settings;
+    // 64-bit counters read with SNMPv2c when SNMPv1 is chosen, as the viewer does.
+    if (table->snmpV2c && CurrentDevice.security.version == KvSNMPVersion::V1)
+        CurrentDevice.security.version = KvSNMPVersion::V2c;
+    try {
+        exitCode = runTable(*table, options.retries, csv);
+    } catch (const std::exception &e) {
+        exitCode = fail(e.what());
+    }
+    return true;
 }

@@ -204,59 +204,57 @@ bool QsxCtlViewCommand(const std::vector<std::string> &args, int &exitCode)
         }
         return true;
     }
-    // The command word follows the options and AGENT; an option value that
-    // happens to read "view" leaves the options unparsable and is passed over.
-    for (size_t at = 1; at < args.size(); ++at) {
-        const std::string &word = args[at];
-        if (word != "view" && word != "set-view")
-            continue;
-        std::vector<std::string> head(args.begin(), args.begin() + long(at));
-        head.push_back("get");
-        head.push_back("0.0:2");
-        QsxCtlOptions options;
-        std::string error;
-        if (!ParseQsxCtlArguments(head, options, error))
-            continue;
-        std::vector<std::string> rest(args.begin() + long(at) + 1, args.end());
-        bool csv = false;
-        std::vector<std::string> operands;
-        for (const std::string &arg : rest) {
-            if (arg == "--csv" && word == "view")
-                csv = true;
-            else
-                operands.push_back(arg);
-        }
-        if (operands.empty()) {
-            exitCode = usage(word + " needs a view path (see 'qsxctl views')");
-            return true;
-        }
-        if ((word == "view" && operands.size() != 1) || (word == "set-view" && operands.size() < 2)) {
-            exitCode = usage(word == "view" ? "view takes one view path"
-                                            : "set-view needs a view path and Label=value arguments");
-            return true;
-        }
-        const KvViewEntry *entry = KvFindView(operands[0]);
-        if (!entry) {
-            exitCode = unknownView(operands[0]);
-            return true;
-        }
-        if (!KvNetSnmp::InitLibrary(std::string())) {
-            exitCode = fail("Cannot create the global KvSNMP++ session!");
-            return true;
-        }
-        CurrentDevice = options.settings;
-        // Views of 64-bit counters read with SNMPv2c when SNMPv1 is chosen.
-        KvViewVersionSwitch version(*entry);
-        try {
-            if (word == "view")
-                exitCode = runView(*entry, options.retries, csv);
-            else
-                exitCode = runSetView(*entry, std::vector<std::string>(operands.begin() + 1, operands.end()),
-                                      options.retries);
-        } catch (const std::exception &e) {
-            exitCode = fail(e.what());
-        }
+    // The command word follows the options and AGENT; anything else is
+    // another command's (and its errors are reported there).
+    QsxCtlOptions options;
+    std::size_t at = 0;
+    std::string error;
+    const bool readable = ParseQsxCtlConnection(args, options, at, error);
+    if (options.help || at >= args.size() || (args[at] != "view" && args[at] != "set-view"))
+        return false;
+    if (!readable) {
+        exitCode = usage(error);
         return true;
     }
-    return false;
+    const std::string &word = args[at];
+    std::vector<std::string> rest(args.begin() + long(at) + 1, args.end());
+    bool csv = false;
+    std::vector<std::string> operands;
+    for (const std::string &arg : rest) {
+        if (arg == "--csv" && word == "view")
+            csv = true;
+        else
+            operands.push_back(arg);
+    }
+    if (operands.empty()) {
+        exitCode = usage(word + " needs a view path (see 'qsxctl views')");
+        return true;
+    }
+    if ((word == "view" && operands.size() != 1) || (word == "set-view" && operands.size() < 2)) {
+        exitCode = usage(word == "view" ? "view takes one view path"
+                                        : "set-view needs a view path and Label=value arguments");
+        return true;
+    }
+    const KvViewEntry *entry = KvFindView(operands[0]);
+    if (!entry) {
+        exitCode = unknownView(operands[0]);
+        return true;
+    }
+    if (!KvNetSnmp::InitLibrary(std::string())) {
+        exitCode = fail("Cannot create the global KvSNMP++ session!");
+        return true;
+    }
+    CurrentDevice = options.settings;
+    // Views of 64-bit counters read with SNMPv2c when SNMPv1 is chosen.
+    KvViewVersionSwitch version(*entry);
+    try {
+        if (word == "view")
+            exitCode = runView(*entry, options.retries, csv);
+        else
+            exitCode = runSetView(*entry, std::vector<std::string>(operands.begin() + 1, operands.end()),
+                                  options.retries);
+    } catch (const std::exception &e) {
+        exitCode = fail(e.what());
+    }
+    return true;
 }

@@ -105,6 +105,9 @@ void TestQsxCtlViews::commands_data()
     QTest::newRow("option value reads view") << QStringList{"-c", "view", "-t", "0.3", "-r", "0", "%A", "view",
                                                             basicManagement}
                                              << 1 << "" << "(SNMPClass) SNMP request timed out!";
+    // The options and AGENT are checked as for any command: the error is theirs.
+    QTest::newRow("v3 without user") << QStringList{"-v", "3", "%A", "view", basicManagement} << 2 << ""
+                                     << "qsxctl: SNMPv3 needs a user name (-u)\nTry 'qsxctl --help'.";
     QTest::newRow("unknown view") << QStringList{"%A", "view", "Basic Configuration > Nothing"} << 2 << ""
                                   << "qsxctl: no view \"Basic Configuration > Nothing\" (see 'qsxctl views')\n"
                                      "Try 'qsxctl --help'.";
