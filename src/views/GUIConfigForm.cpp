@@ -3,7 +3,7 @@
 #include "binding/KvSNMPRequest2Edits.h"
 #include "snmp/KvRequestSteps.h"
 #include "support/KvException.h"
-#include "views/GUIGenerator.h"
+#include "views/TSNMPListViewPanel.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

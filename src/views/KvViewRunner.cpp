@@ -4,7 +4,9 @@
 #include "platform/KvPlatform.h"
 #include "support/KvException.h"
 #include "views/GUIConfigForm.h"
-#include "views/GUIGenerator.h"
+#include "views/TEditsPanel.h"
+#include "views/TListViewPanel.h"
+#include "views/TSNMPListViewPanel.h"
 #include "views/catalogue/KvViewOptionSets.h"
 #include "views/catalogue/KvViewRequest.h"
 
