@@ -273,9 +273,9 @@ void TestMainForm::rebootNoSendsNothing()
 {
     m_fixture->writeV2cDevice(QStringLiteral("127.0.0.1"), m_sim.port());
     auto form = std::make_unique<TMainForm>(KvLaunchFixture::arguments(QStringLiteral("127.0.0.1")));
-    QTest::qWait(1200);
-    const qint64 before = UpTime(m_sim);
-    QVERIFY(before >= 100);
+    // The clock has run a second at least, so that its restart shows.
+    qint64 before = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((before = UpTime(m_sim)) >= 100, 30000);
 
     m_boxes.Script({KvMsgResult::No});
     form->MenuAction(QStringLiteral("Reboot1"))->trigger();
