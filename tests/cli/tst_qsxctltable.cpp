@@ -115,6 +115,10 @@ void TestQsxCtlTable::usageErrors()
     QVERIFY2(r.err.startsWith(QStringLiteral("qsxctl: no table \"MIB_Nothing\"")), qPrintable(r.err));
     r = qsxctl({QStringLiteral("-v"), QStringLiteral("2c"), agent, QStringLiteral("table")});
     QCOMPARE(r.exitCode, 2);
+    // What is wrong with the options is said as for any command.
+    r = qsxctl({QStringLiteral("-v"), QStringLiteral("3"), agent, QStringLiteral("table"), QStringLiteral("MIB_IFTable")});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, QStringLiteral("qsxctl: SNMPv3 needs a user name (-u)\nTry 'qsxctl --help'."));
 }
 
 void TestQsxCtlTable::rowsEqualSnmpwalk_data()
