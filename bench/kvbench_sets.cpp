@@ -72,6 +72,12 @@ Figures flood(quint16 port, long sets, int clients)
         if (::poll(sockets.data(), sockets.size(), 5000) <= 0)
             break;
         for (auto &socket : sockets) {
+            // Nothing listening: the refusal comes back as an error on the
+            // socket, again on every poll.
+            if (socket.revents & (POLLERR | POLLNVAL)) {
+                std::fprintf(stderr, "kvbench_sets: no agent answers on udp:127.0.0.1:%u\n", unsigned(port));
+                std::exit(1);
+            }
             if (!(socket.revents & POLLIN))
                 continue;
             char answer[1500];
