@@ -112,7 +112,7 @@ const std::vector<Case> &TestAddresses::cases()
              auto &dialog = as<TBOOTCtrlTableForm>(d);
              inEditor(dialog.Editor(), [&dialog] {
                  dialog.Editor()->ServerEdit()->setText(QString::fromUtf8(Long));
-                 dialog.AddEntry();
+                 dialog.Editor()->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
              }, [&dialog] { dialog.Add(); });
          },
          {"Please input a valid ip", "Please input a valid IP address."},
