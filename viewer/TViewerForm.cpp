@@ -1,5 +1,6 @@
 #include "viewer/TViewerForm.h"
 
+#include "binding/KvReportView.h"
 #include "binding/KvSNMPListModel.h"
 #include "viewer/KvViewerRecord.h"
 
@@ -152,6 +153,7 @@ void TViewerForm::BuildPage(int index, const KvViewerPart &part)
     page.model = new KvSNMPListModel(this);
     page.reader = new KvViewerReader(part, this);
     page.model->AttachTo(page.list);
+    KvStyleAsReport(page.list);
     page.list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (QSortFilterProxyModel *proxy = page.model->Proxy()) {
         proxy->setFilterKeyColumn(-1);

@@ -3,15 +3,12 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QPainter>
 #include <QTreeView>
 
 #include <algorithm>
 
 namespace {
 
-// Rows the column sizing looks at, those in sight first.
-constexpr int kSizingRows = 200;
 // The wait for the next batch in multiples of the last batch's cost.
 constexpr qint64 kBatchCostFactor = 10;
 
@@ -245,26 +242,6 @@ void KvSNMPListModel::AttachTo(QTreeView *view)
     view->setModel(proxy);
     if (previous && previous->parent() == view && qobject_cast<KvListSortModel *>(previous))
         previous->deleteLater();
-    view->setItemDelegate(new KvGridLineDelegate(view));
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setRootIsDecorated(false);
-    view->setItemsExpandable(false);
-    view->setUniformRowHeights(true);
-    view->setAllColumnsShowFocus(true);
-    // The selection keeps its colours when the list loses the focus.
-    QPalette palette = view->palette();
-    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
-    view->setPalette(palette);
-    QHeaderView *header = view->header();
-    header->setMinimumSectionSize(0);
-    header->setStretchLastSection(true);
-    header->setResizeContentsPrecision(kSizingRows);
-    // Unsorted until a header is clicked: the rows in the device's order.
-    header->setSortIndicator(-1, Qt::AscendingOrder);
-    view->setSortingEnabled(true);
 }
 
 QTreeView *KvSNMPListModel::View() const
@@ -297,21 +274,9 @@ void KvSNMPListModel::SizeColumns()
             m_view->resizeColumnToContents(c);
 }
 
-// ---- Sorting and drawing -------------------------------------------------------------
+// ---- Sorting -------------------------------------------------------------
 
 bool KvListSortModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     return naturalCompare(left.data().toString(), right.data().toString()) < 0;
-}
-
-void KvGridLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
-{
-    QStyledItemDelegate::paint(painter, option, index);
-    painter->save();
-    painter->setPen(option.palette.color(QPalette::Mid));
-    const QRect r = option.rect;
-    painter->drawLine(r.topRight(), r.bottomRight());
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
-    painter->restore();
 }

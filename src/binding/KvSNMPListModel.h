@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStringList>
-#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <string>
@@ -24,9 +23,10 @@ class QTreeView;
 // a view relayouts once per batch instead of once per row. Flush shows them
 // at once (the end of a walk).
 //
-// AttachTo shows the model in a QTreeView as a report. The view sorts through
-// a proxy, so a view row maps back to the model row it shows (SourceRow) and
-// the model's rows keep their order and identity.
+// AttachTo shows the model in a QTreeView (whose look KvStyleAsReport sets).
+// The view sorts through a proxy, so a view row maps back to the model row it
+// shows (SourceRow) and the model's rows keep their order and identity; the
+// view is also the one whose columns the batches size.
 class KvSNMPListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -65,9 +65,8 @@ public:
     // Copies a row's cells back into the value texts of their variables.
     void LoadRow(int row, KvSNMPVarList &list) const;
 
-    // Report look in the view: no root decoration, whole-row single
-    // selection that stays readable without focus, grid lines, uniform row
-    // heights, hidden columns without room, sorting by header click.
+    // Shows the rows in the view through a sorting proxy; hidden columns
+    // take no room there.
     void AttachTo(QTreeView *view);
     QTreeView *View() const;
     // The model row a view index shows; -1 for none.
@@ -110,15 +109,4 @@ public:
 
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
-};
-
-// Draws each cell's right and bottom edge, the grid of a report list, over
-// the style's own cell (whose selection colours stay as they are).
-class KvGridLineDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };

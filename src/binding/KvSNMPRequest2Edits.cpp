@@ -1,5 +1,6 @@
 #include "binding/KvSNMPRequest2Edits.h"
 
+#include "binding/KvReportView.h"
 #include "binding/KvSNMPListModel.h"
 #include "snmp/KvSNMPConvert.h"
 #include "support/KvException.h"
@@ -134,6 +135,7 @@ void KvSNMPRequest2Edits::AttachListView(QTreeView *listView, bool lock)
     m_listView = listView;
     auto *model = new KvSNMPListModel(listView);
     model->AttachTo(listView);
+    KvStyleAsReport(listView);
     m_listModel = model;
     m_selectionConnection = QObject::connect(listView->selectionModel(), &QItemSelectionModel::selectionChanged,
                                              model, [this] {

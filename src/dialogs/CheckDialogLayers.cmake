@@ -3,6 +3,8 @@
 # includes only those layers. Any other include of the project fails the
 # build and names the file and the line.
 #   -DDIALOGS_DIR=<src/dialogs> -DSTAMP=<file written when all is well>
+include("${CMAKE_CURRENT_LIST_DIR}/../IncludeRules.cmake")
+
 set(below "snmp|support|binding|views|panel|platform")
 file(GLOB folders LIST_DIRECTORIES true "${DIALOGS_DIR}/*")
 set(faults "")
@@ -16,19 +18,7 @@ foreach(folder IN LISTS folders)
   else()
     set(allowed "^(dialogs/kit|dialogs/${family}|${below})/")
   endif()
-  file(GLOB_RECURSE sources "${folder}/*.h" "${folder}/*.cpp")
-  foreach(source IN LISTS sources)
-    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
-      # A name without a folder is the unit's own header or a generated one.
-      if(NOT included MATCHES "/" OR included MATCHES "${allowed}")
-        continue()
-      endif()
-      file(RELATIVE_PATH shown "${DIALOGS_DIR}/.." "${source}")
-      string(APPEND faults "  ${shown}: ${included}\n")
-    endforeach()
-  endforeach()
+  kv_forbidden_includes("${folder}" "${allowed}" "${DIALOGS_DIR}/.." faults)
 endforeach()
 if(faults)
   message(FATAL_ERROR "A dialog folder includes another feature folder or src/shell "

@@ -5,6 +5,7 @@
 #include "dialogs/aac/TLoginMethodListForm.h"
 #include "dialogs/aac/TServerInformationForm.h"
 #include "dialogs/aac/TfrmACCServerCtrl.h"
+#include "dialogs/about/TAboutForm.h"
 #include "dialogs/acl/TCPUEthernetInformationForm.h"
 #include "dialogs/acl/TCPUEthernetInformationRuleForm.h"
 #include "dialogs/acl/TCPUFilterIPV6RuleForm.h"
@@ -78,7 +79,6 @@
 #include "dialogs/vlan/TVLanGeneralInfoForm.h"
 #include "dialogs/vlan/TVLanPortInfomationForm.h"
 #include "dialogs/vlan/TVlanStaticForm.h"
-#include "shell/AboutBox.h"
 
 #include <QDialog>
 

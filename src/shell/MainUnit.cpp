@@ -16,8 +16,8 @@
 #include "support/KvText.h"
 #include "views/GUIConfigForm.h"
 #include "views/KvViewRunner.h"
-#include "views/MainMenuBuilder.h"
-#include "views/MenuSearchField.h"
+#include "shell/MainMenuBuilder.h"
+#include "shell/MenuSearchField.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #include "shell/MainUnit.h"
 #include "shell/ModuleUsage.h"
 #include "support/KvProgramFiles.h"
-#include "views/MainMenuBuilder.h"
+#include "shell/MainMenuBuilder.h"
 
 #include <QAction>
 #include <QApplication>

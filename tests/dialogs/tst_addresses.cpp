@@ -112,7 +112,7 @@ const std::vector<Case> &TestAddresses::cases()
              auto &dialog = as<TBOOTCtrlTableForm>(d);
              inEditor(dialog.Editor(), [&dialog] {
                  dialog.Editor()->ServerEdit()->setText(QString::fromUtf8(Long));
-                 dialog.AddEntry();
+                 dialog.Editor()->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
              }, [&dialog] { dialog.Add(); });
          },
          {"Please input a valid ip", "Please input a valid IP address."},
@@ -143,11 +143,11 @@ const std::vector<Case> &TestAddresses::cases()
              auto &dialog = as<TSSHUserCtrlList>(d);
              QVERIFY(selectFirst(dialog, QStringLiteral("operator")));
              TSSHUserCtrlEdit *editor = dialog.Editor();
-             inEditor(editor, [&dialog, editor] {
+             inEditor(editor, [editor] {
                  editor->ModeList()->setCurrentIndex(editor->ModeList()->findText(QStringLiteral("hostbased")));
                  editor->ApplyAuthMode();
                  editor->HostIpEdit()->setText(QString::fromUtf8(Long));
-                 dialog.SetUser();
+                 editor->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
              }, [&dialog] { dialog.Button("btnEdit")->click(); });
          },
          {"Please input a valid ip"}, "1.3.6.1.4.1.32473.12.6.4.1.1.4.8.111.112.101.114.97.116.111.114"},

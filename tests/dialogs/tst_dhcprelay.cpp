@@ -8,6 +8,7 @@
 #include "dialogs/dhcprelay/TNewBootpCtrlForm.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
@@ -34,9 +35,9 @@ private:
 void TestDhcpRelay::addServer(TBOOTCtrlTableForm &dialog, const QString &server)
 {
     TNewBootpCtrlForm *editor = dialog.Editor();
-    QTimer::singleShot(0, editor, [&dialog, editor, server] {
+    QTimer::singleShot(0, editor, [editor, server] {
         editor->ServerEdit()->setText(server);
-        dialog.AddEntry();
+        editor->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
         if (editor->isVisible())
             editor->reject();
     });

@@ -8,7 +8,7 @@
 #include "common/KvTableDialogFixture.h"
 #include "common/KvTestDialogHost.h"
 #include "dialogs/KvDialogTable.h"
-#include "views/MainMenuBuilder.h"
+#include "shell/MainMenuBuilder.h"
 
 #include <QAction>
 #include <QApplication>

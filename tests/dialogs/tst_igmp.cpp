@@ -213,6 +213,30 @@ const std::vector<Case> &cases()
          {"VLAN ID can't be empty.", "Form IP can't be empty.", "Please input a valid IP", "Please input a valid ip",
           "Please input a valid IP", "To IP can't be empty."},
          {{Group + "300.239.30.0.1.239.30.0.9", "1"}}},
+        {"multicast VLAN group add refused before sending: the editor stays open as typed", "TIGMPMulticastVlanForm",
+         "IGMP Multicast VLAN Group",
+         [](KvTableDialog &table) {
+             auto &dialog = static_cast<TIGMPMulticastVlanForm &>(table);
+             TIGMPMulticastVLANGroupAddForm *editor = dialog.Editor();
+             button(dialog, "btnRefresh")->click();
+             QVERIFY(dialog.Binding().busy);
+             bool asTyped = false;
+             QTimer::singleShot(0, editor, [&] {
+                 editor->VlanEdit()->setText(QStringLiteral("300"));
+                 editor->FromEdit()->setText(QStringLiteral("239.30.0.1"));
+                 editor->ToEdit()->setText(QStringLiteral("239.30.0.9"));
+                 button(*editor, "btnAdd")->click();
+                 asTyped = editor->isVisible() && editor->VlanEdit()->text() == QLatin1String("300")
+                           && editor->FromEdit()->text() == QLatin1String("239.30.0.1")
+                           && editor->ToEdit()->text() == QLatin1String("239.30.0.9");
+                 editor->reject();
+             });
+             button(dialog, "btnAdd")->click();
+             QVERIFY(asTyped);
+         },
+         {KvFeatureDialog::ReadRunningText},
+         {},
+         true},
         {"multicast VLAN group delete", "TIGMPMulticastVlanForm", "IGMP Multicast VLAN Group",
          [](KvTableDialog &dialog) {
              QVERIFY(selectRow(dialog, {"300", "239.30.0.1", "239.30.0.9"}));

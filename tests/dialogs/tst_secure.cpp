@@ -163,11 +163,11 @@ void TestSecure::sshUserWithoutHost()
         QVERIFY(editor->HostNameEdit()->isEnabled());
         QCOMPARE(editor->HostNameEdit()->text(), QStringLiteral("nms1"));
         // Password: host name and address stay as they are on the device.
-        QTimer::singleShot(0, editor, [&dialog, editor] {
+        QTimer::singleShot(0, editor, [editor] {
             editor->ModeList()->setCurrentIndex(editor->ModeList()->findText(QStringLiteral("password")));
             editor->ApplyAuthMode();
             editor->HostNameEdit()->setText(QStringLiteral("elsewhere"));
-            dialog.SetUser();
+            editor->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
         });
         dialog.Button("btnEdit")->click();
         QVERIFY(idle(dialog));

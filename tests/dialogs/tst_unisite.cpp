@@ -59,7 +59,7 @@ void TestUnisite::addMember(TMSInformationForm &dialog, const std::vector<KvFiel
         QCOMPARE(editor->RowStatusList()->currentIndex(), -1);
         QVERIFY(editor->IdEdit()->text().isEmpty());
         fill(dialog, fields);
-        dialog.AddMember();
+        editor->findChild<QPushButton *>(QStringLiteral("btnSet"))->click();
         if (editor->isVisible())
             editor->reject();
     });
@@ -101,11 +101,14 @@ void TestUnisite::memberAddRefuseDelete()
             QVERIFY(agent(Member + QStringLiteral("10.4")).contains("No Such Instance"));
         }
 
-        // Member 3, candidate 5: the three columns at the instance of the ID.
+        // Member 3, candidate 5: the three columns at the instance of the ID;
+        // the editor tells the write's success in a box.
         m_boxes.Clear();
         addMember(dialog, {{"MSIDEdit", "3"}, {"KeyIDEdit", "5"}, {"MS_Password", "s3cret"}, {"Row_Status", "createAndGo"}});
         QVERIFY(idle(dialog));
-        QVERIFY(m_boxes.calls().empty());
+        QCOMPARE(m_boxes.calls().size(), size_t(1));
+        QCOMPARE(lastBox(), QStringLiteral("Ok!"));
+        QVERIFY(!dialog.Editor()->isVisible());
         QCOMPARE(agent(Member + QStringLiteral("8.3")), QStringLiteral("5"));
         QCOMPARE(agentText(Member + QStringLiteral("9.3")), QStringLiteral("s3cret"));
         QCOMPARE(agent(Member + QStringLiteral("10.3")), QStringLiteral("1"));

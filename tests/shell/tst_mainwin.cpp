@@ -12,7 +12,7 @@
 #include "shell/MainUnit.h"
 #include "views/GUIConfigForm.h"
 #include "views/GUIGenerator.h"
-#include "views/MenuSearchField.h"
+#include "shell/MenuSearchField.h"
 
 #include <QAction>
 #include <QApplication>

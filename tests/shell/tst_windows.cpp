@@ -1,5 +1,5 @@
 // The progress windows and the About box.
-#include "shell/AboutBox.h"
+#include "dialogs/about/TAboutForm.h"
 #include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "views/GUIGenerator.h"
 #include "views/GUIWaitingFormUnit.h"
 #include "views/KvViewRunner.h"
-#include "views/MainMenuBuilder.h"
+#include "shell/MainMenuBuilder.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QApplication>

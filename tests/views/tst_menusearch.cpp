@@ -3,8 +3,8 @@
 // found in the singular), and the field at the menu bar's end opening the
 // chosen entry as its menu item would; an entry the menu has disabled is
 // listed greyed and cannot be opened by Enter, click or arrow keys.
-#include "views/MainMenuBuilder.h"
-#include "views/MenuSearchField.h"
+#include "shell/MainMenuBuilder.h"
+#include "shell/MenuSearchField.h"
 #include "views/catalogue/KvMainMenu.h"
 #include "views/catalogue/KvMenuSearch.h"
 

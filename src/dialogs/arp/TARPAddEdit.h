@@ -1,25 +1,27 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class TARPConfigForm;
 
 // The editor of one address translation entry: interface index, IP address
-// (hexadecimal octets), MAC and type, with the address type, state and row
-// status bound but hidden; "Add" or "Set" hands the write to the list.
-class TARPAddEdit : public QDialog
+// (hexadecimal octets), MAC and type. It shows the values it is given and
+// "Add" or "Set" hands what was typed to the list, which writes it.
+class TARPAddEdit : public KvValueEditor
 {
     Q_OBJECT
 
 public:
-    explicit TARPAddEdit(TARPConfigForm &list);
+    // The columns of the translation table the editor shows.
+    enum Column { InterfaceIndex = 0, Ip = 2, Mac = 3, Type = 4 };
+
+    explicit TARPAddEdit(QWidget *parent);
 
     // The edit of the index, IP or MAC column (null for the others).
     QLineEdit *Edit(int column) const;
-    // The drop-down list of the IP type, type, state or row status column.
+    // The drop-down list of the type column (null for the others).
     QComboBox *List(int column) const;
     QPushButton *SetButton() const { return m_set; }
     bool Adding() const { return m_adding; }
@@ -28,9 +30,6 @@ public:
     void Prepare(bool adding, const QString &caption);
 
 private:
-    TARPConfigForm &m_list;
-    QLineEdit *m_edits[3] = {};
-    QComboBox *m_lists[4] = {};   // IP type, type, state, row status
     QPushButton *m_set = nullptr;
     bool m_adding = true;
 };

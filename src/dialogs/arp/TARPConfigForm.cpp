@@ -37,20 +37,34 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The entry the writes address: the one the editor handed back, or the
+// selected one.
+constexpr KvTableField fields[] = {
+    {.column = Column::InterfaceIndex, .control = "IndexValue", .constraint = "%s", .hidden = true},
+    {.column = Column::IpType, .control = "IpTypeComb", .hidden = true},
+    {.column = Column::Ip, .control = "IPValue", .constraint = "%s", .hidden = true},
+    {.column = Column::Mac, .control = "MACValue", .constraint = "%s", .hidden = true},
+    {.column = Column::Type, .control = "TypeValue", .hidden = true},
+    {.column = Column::State, .control = "StateComb", .hidden = true},
+    {.column = Column::RowStatus, .control = "RowStatus", .hidden = true},
+};
+
+static_assert(int(TARPAddEdit::InterfaceIndex) == Column::InterfaceIndex && int(TARPAddEdit::Ip) == Column::Ip
+              && int(TARPAddEdit::Mac) == Column::Mac && int(TARPAddEdit::Type) == Column::Type);
+
 constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 3,
+    .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnEdit", .del = "btnDelete", .close = "btnClose"},
     .rowStatusColumn = Column::RowStatus,
     .counter = "lblCount",
 };
 
-constexpr int StaticPosition = 3;
 constexpr int Ipv4Position = 1;
 constexpr int CreateAndGoPosition = 1;
 constexpr int ActivePosition = 0;
 constexpr int DestroyPosition = 2;
-constexpr int RememberedLists[] = {Column::Type, Column::State, Column::RowStatus};
 
 } // namespace
 
@@ -58,7 +72,8 @@ TARPConfigForm::TARPConfigForm(QWidget *owner, const QString &address)
     : KvTableDialog(owner, kLayout)
     , m_address(address)
 {
-    m_editor = new TARPAddEdit(*this);
+    m_editor = new TARPAddEdit(this);
+    m_editor->SetApply([this](const KvEditorValues &values) { return WriteEntry(values); });
     resize(720, 400);
     connect(ListView(), &QTreeView::doubleClicked, this, [this] { EditRow(); });
     // A click on the row already selected enables "Edit" again too.
@@ -69,16 +84,15 @@ TARPConfigForm::TARPConfigForm(QWidget *owner, const QString &address)
         Button(kLayout.buttons.edit)->setEnabled(true);
     });
     Open();
+    KvCopyChoices(*this, *m_editor, {Column::Type});
     ListView()->setObjectName(QStringLiteral("ListView1"));
 }
 
 void TARPConfigForm::EditorStateChanged()
 {
-    // Adding does not depend on the selection; a row click forgets what an
-    // "Add" remembered.
+    // Adding does not depend on the selection.
     if (QPushButton *add = Button(kLayout.buttons.add))
         add->setEnabled(true);
-    m_remembered.valid = false;
 }
 
 void TARPConfigForm::changeEvent(QEvent *event)
@@ -91,33 +105,22 @@ void TARPConfigForm::changeEvent(QEvent *event)
 
 void TARPConfigForm::Add()
 {
+    // The editor starts empty with the static type; the list's fields keep
+    // the entry last shown, which an "Edit" after a closed "Add" shows.
     m_editor->Prepare(true, QStringLiteral("ARP Add:") + m_address);
-    m_remembered.index = m_editor->Edit(Column::InterfaceIndex)->text();
-    m_remembered.ip = m_editor->Edit(Column::Ip)->text();
-    m_remembered.mac = m_editor->Edit(Column::Mac)->text();
-    for (int k = 0; k < 3; ++k)
-        m_remembered.positions[k] = m_editor->List(RememberedLists[k])->currentIndex();
-    m_remembered.valid = true;
-    for (int column : {Column::InterfaceIndex, Column::Ip, Column::Mac})
-        m_editor->Edit(column)->clear();
-    m_editor->List(Column::Type)->setCurrentIndex(StaticPosition);
-    m_editor->List(Column::IpType)->setCurrentIndex(Ipv4Position);
+    m_editor->SetValues({{Column::InterfaceIndex, QString()},
+                         {Column::Ip, QString()},
+                         {Column::Mac, QString()},
+                         {Column::Type, QStringLiteral("static")}});
     m_editor->exec();
 }
 
 void TARPConfigForm::EditRow()
 {
-    if (!RowSelected())
+    if (!TargetSelectedRow(true))
         return;
     m_editor->Prepare(false, QStringLiteral("ARP Edit:") + m_address);
-    if (m_remembered.valid) {
-        m_editor->Edit(Column::InterfaceIndex)->setText(m_remembered.index);
-        m_editor->Edit(Column::Ip)->setText(m_remembered.ip);
-        m_editor->Edit(Column::Mac)->setText(m_remembered.mac);
-        for (int k = 0; k < 3; ++k)
-            m_editor->List(RememberedLists[k])->setCurrentIndex(m_remembered.positions[k]);
-        m_editor->List(Column::Type)->setEnabled(true);
-    }
+    m_editor->SetValues(KvFieldValues(*this, {Column::InterfaceIndex, Column::Ip, Column::Mac, Column::Type}));
     m_editor->exec();
 }
 
@@ -129,12 +132,15 @@ bool TARPConfigForm::ReadStopped()
     return true;
 }
 
-bool TARPConfigForm::WriteEntry()
+bool TARPConfigForm::WriteEntry(const KvEditorValues &values)
 {
     if (ReadStopped())
         return Refuse(Layout().notComplete);
     const bool adding = m_editor->Adding();
-    m_editor->List(Column::RowStatus)->setCurrentIndex(adding ? CreateAndGoPosition : ActivePosition);
+    KvTakeValues(*this, values);
+    if (adding)
+        SetPosition(Column::IpType, Ipv4Position);
+    SetPosition(Column::RowStatus, adding ? CreateAndGoPosition : ActivePosition);
     WriteRow([adding](KvColumnExclusion &exclusion) {
         exclusion.Exclude(Column::State);
         if (!adding)
@@ -150,9 +156,8 @@ void TARPConfigForm::Delete()
         return;
     if (ReadStopped())
         return void(Refuse(Layout().notComplete));
-    // The selected row, not what an Add left in the editor's fields.
     TargetSelectedRow();
-    m_editor->List(Column::RowStatus)->setCurrentIndex(DestroyPosition);
+    SetPosition(Column::RowStatus, DestroyPosition);
     WriteRow([this](KvColumnExclusion &exclusion) {
         KeepIndexesAndRowStatus(exclusion);
         return true;

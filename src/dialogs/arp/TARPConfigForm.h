@@ -1,14 +1,14 @@
 #pragma once
 
 #include "dialogs/kit/KvTableDialog.h"
-
-#include <array>
+#include "dialogs/kit/KvValueEditor.h"
 
 class TARPAddEdit;
 
 // The switch's IP-to-MAC address translation table: the list, and static
-// entries added, changed and deleted through the editor this dialog owns,
-// whose controls are bound to the same binding and so address every write.
+// entries added and changed in the editor this dialog owns, which takes the
+// entry's values and hands the values typed back to the list's write; a
+// deletion addresses the selected entry.
 class TARPConfigForm : public KvTableDialog
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     void Delete() override;
     // The editor's Add/Set: a new entry (createAndGo) or the shown entry's
     // MAC and type. False when refused before anything was sent.
-    bool WriteEntry();
+    bool WriteEntry(const KvEditorValues &values);
 
 protected:
     void EditorStateChanged() override;
@@ -35,21 +35,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The editor's values before an "Add" emptied them: index, IP, MAC and
-    // the positions of type, state and row status.
-    struct Remembered
-    {
-        QString index, ip, mac;
-        std::array<int, 3> positions = {};
-        bool valid = false;
-    };
-
-    void OpenEditor(bool adding);
     // A write while the table is still being read stops the read and sends
     // nothing.
     bool ReadStopped();
 
     TARPAddEdit *m_editor = nullptr;
     QString m_address;
-    Remembered m_remembered;
 };

@@ -20,9 +20,16 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The entry the writes address: the one the editor handed back, or the
+// selected one.
 constexpr KvTableField fields[] = {
+    {.column = Column::InterfaceName, .control = "InterfaceNameValue", .constraint = "%s", .hidden = true},
+    {.column = Column::ServerAddress, .control = "ServerAddressValue", .constraint = "%s", .hidden = true},
     {.column = Column::RowStatus, .control = "ComboBox1", .hidden = true},
 };
+
+static_assert(int(TNewBootpCtrlForm::Interface) == Column::InterfaceName
+              && int(TNewBootpCtrlForm::Server) == Column::ServerAddress);
 
 constexpr KvTableLayout kLayout{
     .title = "DHCP Relay Control",
@@ -38,13 +45,19 @@ constexpr KvTableLayout kLayout{
 
 TBOOTCtrlTableForm::TBOOTCtrlTableForm(QWidget *owner, const QString &address)
     : KvTableDialog(owner, kLayout)
-    , m_editor(new TNewBootpCtrlForm(*this))
+    , m_editor(new TNewBootpCtrlForm(this))
     , m_address(address)
 {
-    Binding().BindEdits(Column::InterfaceName, "%s", {m_editor->NameEdit()});
-    Binding().BindEdits(Column::ServerAddress, "%s", {m_editor->ServerEdit()});
+    m_editor->SetApply([this](const KvEditorValues &values) { return AddEntry(values); });
     resize(480, 360);
     Open();
+}
+
+void TBOOTCtrlTableForm::EditorStateChanged()
+{
+    // The editor shows the selected entry.
+    if (RowSelected())
+        m_editor->SetValues(KvFieldValues(*this, {Column::InterfaceName, Column::ServerAddress}));
 }
 
 void TBOOTCtrlTableForm::Add()
@@ -54,30 +67,31 @@ void TBOOTCtrlTableForm::Add()
     m_editor->exec();
 }
 
-void TBOOTCtrlTableForm::AddEntry()
+bool TBOOTCtrlTableForm::AddEntry(const KvEditorValues &values)
 {
-    QLineEdit *name = m_editor->NameEdit();
-    QLineEdit *server = m_editor->ServerEdit();
-    if (name->text().isEmpty())
-        return void(Refuse("Interface Name is needed.", name));
-    if (!KvIsDottedQuad(server->text().toStdString())) {
+    const QString &name = values.at(Column::InterfaceName);
+    const QString &server = values.at(Column::ServerAddress);
+    if (name.isEmpty())
+        return Refuse("Interface Name is needed.", m_editor->NameEdit());
+    if (!KvIsDottedQuad(server.toStdString())) {
         KvMessageBox("Please input a valid ip", m_editor);
-        return void(Refuse("Please input a valid IP address.", server));
+        return Refuse("Please input a valid IP address.", m_editor->ServerEdit());
     }
     int listed = 0;
     if (const KvSNMPListModel *model = Binding().ListModel())
         for (int row = 0; row < model->rowCount(); ++row)
-            listed += model->Cell(row, Column::InterfaceName) == name->text().toStdString();
+            listed += model->Cell(row, Column::InterfaceName) == name.toStdString();
     if (listed >= MaxServers) {
         KvMessageBox("One interface can support four bootp servers at most.", m_editor, KvMsgButtons::Ok,
                      KvMsgIcon::Warning);
-        return;
+        return false;
     }
+    KvTakeValues(*this, values);
     SetRowStatus(KvViewOptionSets::CreateAndGo);
     WriteRow([](KvColumnExclusion &) { return true; });
-    name->clear();
-    server->clear();
-    m_editor->accept();
+    m_editor->NameEdit()->clear();
+    m_editor->ServerEdit()->clear();
+    return true;
 }
 
 void TBOOTCtrlTableForm::Delete()

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "dialogs/kit/KvTableDialog.h"
+#include "dialogs/kit/KvValueEditor.h"
 
 class TNewBootpCtrlForm;
 
 // The DHCP (BOOTP) relay entries: to which servers the switch relays the
 // DHCP requests of its IP interface (at most four per interface). Entries
-// are added in the editor this dialog owns, whose two fields are bound to
-// the same binding and so address every write, deletions included.
+// are added in the editor this dialog owns, which hands the entry typed back
+// to the list's write; a deletion addresses the selected entry.
 class TBOOTCtrlTableForm : public KvTableDialog
 {
     Q_OBJECT
@@ -23,8 +24,12 @@ public:
 
     void Add() override;
     void Delete() override;
-    // The editor's Set: the checks, then the new entry (createAndGo).
-    void AddEntry();
+    // The editor's Set: the checks, then the new entry (createAndGo). False
+    // when refused (the editor stays open).
+    bool AddEntry(const KvEditorValues &values);
+
+protected:
+    void EditorStateChanged() override;
 
 private:
     TNewBootpCtrlForm *m_editor = nullptr;

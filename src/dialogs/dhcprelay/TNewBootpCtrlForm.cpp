@@ -1,7 +1,6 @@
 #include "dialogs/dhcprelay/TNewBootpCtrlForm.h"
 
 #include "dialogs/kit/KvFeatureDialog.h"
-#include "dialogs/dhcprelay/TBOOTCtrlTableForm.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -9,23 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TNewBootpCtrlForm::TNewBootpCtrlForm(TBOOTCtrlTableForm &list)
-    : QDialog(&list)
-    , m_list(list)
+TNewBootpCtrlForm::TNewBootpCtrlForm(QWidget *parent)
+    : KvValueEditor(parent)
 {
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("Edit1"));
-    m_server = new QLineEdit(this);
-    m_server->setObjectName(QStringLiteral("Edit2"));
+    m_name = AddEdit(Column::Interface, "Edit1");
+    m_server = AddEdit(Column::Server, "Edit2");
     form->addRow(QStringLiteral("Interface Name"), m_name);
     form->addRow(QStringLiteral("DHCP Server IP"), m_server);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { m_list.AddEntry(); });
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Submit(); });
     KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     resize(340, 120);
 }

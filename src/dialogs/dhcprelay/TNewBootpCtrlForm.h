@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
 class QLineEdit;
-class TBOOTCtrlTableForm;
 
 // The editor of a new DHCP relay entry: the interface (always "System") and
-// the server address, bound to the relay list's binding.
-class TNewBootpCtrlForm : public QDialog
+// the server address. It shows the entry it is given and hands what was
+// typed to the relay list, which checks and writes it.
+class TNewBootpCtrlForm : public KvValueEditor
 {
     Q_OBJECT
 
 public:
+    // The columns of the relay table the editor shows.
+    enum Column { Interface, Server };
     static constexpr const char *InterfaceName = "System";
 
-    explicit TNewBootpCtrlForm(TBOOTCtrlTableForm &list);
+    explicit TNewBootpCtrlForm(QWidget *parent);
 
     QLineEdit *NameEdit() const { return m_name; }
     QLineEdit *ServerEdit() const { return m_server; }
@@ -23,7 +25,6 @@ public:
     void Prepare();
 
 private:
-    TBOOTCtrlTableForm &m_list;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_server = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "dialogs/igmp/TIGMPMulticastVLANGroupAddForm.h"
 
 #include "dialogs/kit/KvFeatureDialog.h"
-#include "dialogs/igmp/TIGMPMulticastVlanForm.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
@@ -11,36 +10,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLineEdit *addEdit(QFormLayout *form, QWidget *parent, const char *caption, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromUtf8(name));
-    form->addRow(QString::fromUtf8(caption), edit);
-    return edit;
-}
-
-} // namespace
-
-TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVlanForm &list)
-    : QDialog(&list)
-    , m_list(list)
+TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(QWidget *parent)
+    : KvValueEditor(parent)
 {
     setObjectName(QStringLiteral("TIGMPMulticastVLANGroupAddForm"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    m_vlan = addEdit(form, this, "VLAN ID", "VLANIDEdit");
-    m_from = addEdit(form, this, "From IP", "FromIPEdit");
-    m_to = addEdit(form, this, "To IP", "ToIPEdit");
-    m_status = new QComboBox(this);
-    m_status->setObjectName(QStringLiteral("StatusList"));
+    m_vlan = AddEdit(Column::Vlan, "VLANIDEdit", "%i{n2x4094l4}");
+    m_from = AddEdit(Column::FromIp, "FromIPEdit", "%s");
+    m_to = AddEdit(Column::ToIp, "ToIPEdit", "%s");
+    m_status = AddList(Column::Status, "StatusList");
+    form->addRow(QStringLiteral("VLAN ID"), m_vlan);
+    form->addRow(QStringLiteral("From IP"), m_from);
+    form->addRow(QStringLiteral("To IP"), m_to);
     form->addRow(QStringLiteral("Status"), m_status);
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Add"), QStringLiteral("btnAdd"), [this] { m_list.AddGroup(); });
+    KvAddButton(buttons, this, QStringLiteral("Add"), QStringLiteral("btnAdd"), [this] { Submit(); });
     KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     resize(340, 170);
 }

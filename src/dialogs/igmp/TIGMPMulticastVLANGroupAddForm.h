@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
 class QComboBox;
 class QLineEdit;
-class TIGMPMulticastVlanForm;
 
 // The editor of a new multicast VLAN group: the VLAN and the first and last
-// address of its range, bound to the group list's binding.
-class TIGMPMulticastVLANGroupAddForm : public QDialog
+// address of its range, and the status (createAndGo, fixed). It hands what
+// was typed to the group list, which checks and writes it.
+class TIGMPMulticastVLANGroupAddForm : public KvValueEditor
 {
     Q_OBJECT
 
 public:
-    explicit TIGMPMulticastVLANGroupAddForm(TIGMPMulticastVlanForm &list);
+    // The columns of the group table the editor shows.
+    enum Column { Vlan, FromIp, ToIp, Status };
+
+    explicit TIGMPMulticastVLANGroupAddForm(QWidget *parent);
 
     QLineEdit *VlanEdit() const { return m_vlan; }
     QLineEdit *FromEdit() const { return m_from; }
@@ -24,7 +27,6 @@ public:
     void Prepare();
 
 private:
-    TIGMPMulticastVlanForm &m_list;
     QLineEdit *m_vlan = nullptr;
     QLineEdit *m_from = nullptr;
     QLineEdit *m_to = nullptr;

@@ -22,10 +22,25 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The group the writes address: the one the editor handed back, or the
+// selected one.
+constexpr KvTableField fields[] = {
+    {.column = Column::Vlan, .control = "VlanValue", .constraint = "%s", .hidden = true},
+    {.column = Column::FromIp, .control = "FromIpValue", .constraint = "%s", .hidden = true},
+    {.column = Column::ToIp, .control = "ToIpValue", .constraint = "%s", .hidden = true},
+    {.column = Column::Status, .control = "StatusValue", .hidden = true},
+};
+
+static_assert(int(TIGMPMulticastVLANGroupAddForm::Vlan) == Column::Vlan
+              && int(TIGMPMulticastVLANGroupAddForm::FromIp) == Column::FromIp
+              && int(TIGMPMulticastVLANGroupAddForm::ToIp) == Column::ToIp
+              && int(TIGMPMulticastVLANGroupAddForm::Status) == Column::Status);
+
 constexpr KvTableLayout kLayout{
     .title = "IGMP Multicast VLAN Group",
     .rows = rows,
     .indexCount = 3,
+    .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .del = "btnDelete", .close = "btnClose"},
     .rowStatusColumn = Column::Status,
     .counter = "lblCount",
@@ -39,15 +54,13 @@ constexpr int StopWaitMs = 10000;
 
 TIGMPMulticastVlanForm::TIGMPMulticastVlanForm(QWidget *owner, const QString &address)
     : KvTableDialog(owner, kLayout)
-    , m_editor(new TIGMPMulticastVLANGroupAddForm(*this))
+    , m_editor(new TIGMPMulticastVLANGroupAddForm(this))
     , m_address(address)
 {
-    Binding().BindEdits(Column::Vlan, "%i{n2x4094l4}", {m_editor->VlanEdit()});
-    Binding().BindEdits(Column::FromIp, "%s", {m_editor->FromEdit()});
-    Binding().BindEdits(Column::ToIp, "%s", {m_editor->ToEdit()});
-    Binding().BindDropDownList(Column::Status, m_editor->StatusList());
+    m_editor->SetApply([this](const KvEditorValues &values) { return AddGroup(values); });
     resize(520, 420);
     Open();
+    KvCopyChoices(*this, *m_editor, {Column::Status});
 }
 
 void TIGMPMulticastVlanForm::Refresh()
@@ -67,10 +80,10 @@ void TIGMPMulticastVlanForm::Add()
     m_editor->exec();
 }
 
-bool TIGMPMulticastVlanForm::AddressValid(QLineEdit *edit, const char *emptyMessage)
+bool TIGMPMulticastVlanForm::AddressValid(const QString &text, QLineEdit *edit, const char *emptyMessage)
 {
-    const std::string text = edit->text().toStdString();
-    const char *refusal = text.empty() ? emptyMessage : KvMulticastIpRefusal(text);
+    const std::string address = text.toStdString();
+    const char *refusal = address.empty() ? emptyMessage : KvMulticastIpRefusal(address);
     if (!refusal)
         return true;
     KvMessageBox(refusal, m_editor);
@@ -78,20 +91,24 @@ bool TIGMPMulticastVlanForm::AddressValid(QLineEdit *edit, const char *emptyMess
     return false;
 }
 
-void TIGMPMulticastVlanForm::AddGroup()
+bool TIGMPMulticastVlanForm::AddGroup(const KvEditorValues &values)
 {
-    if (m_editor->VlanEdit()->text().isEmpty()) {
+    if (values.at(Column::Vlan).isEmpty()) {
         KvMessageBox("VLAN ID can't be empty.", m_editor);
         m_editor->VlanEdit()->setFocus();
-        return;
+        return false;
     }
-    if (!AddressValid(m_editor->FromEdit(), "Form IP can't be empty.")
-        || !AddressValid(m_editor->ToEdit(), "To IP can't be empty."))
-        return;
-    m_editor->StatusList()->setCurrentIndex(
-        m_editor->StatusList()->findText(QString::fromUtf8(KvViewOptionSets::CreateAndGo)));
+    if (!AddressValid(values.at(Column::FromIp), m_editor->FromEdit(), "Form IP can't be empty.")
+        || !AddressValid(values.at(Column::ToIp), m_editor->ToEdit(), "To IP can't be empty."))
+        return false;
+    // Nothing is sent while a read runs (Add stops it, its answer is still
+    // due): refused, and the editor stays open with the fields as typed.
+    if (!Ready() || Binding().busy)
+        return Refuse(Layout().notComplete);
+    KvTakeValues(*this, values);
+    SetRowStatus(KvViewOptionSets::CreateAndGo);
     WriteRow([](KvColumnExclusion &) { return true; });
-    m_editor->accept();
+    return true;
 }
 
 void TIGMPMulticastVlanForm::Delete()
@@ -102,8 +119,7 @@ void TIGMPMulticastVlanForm::Delete()
     Binding().WaitUntilIdle(StopWaitMs);
     if (!TargetSelectedRow())
         return;
-    m_editor->StatusList()->setCurrentIndex(
-        m_editor->StatusList()->findText(QString::fromUtf8(KvViewOptionSets::Destroy)));
+    SetRowStatus(KvViewOptionSets::Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {
         KeepIndexesAndRowStatus(exclusion);
         return true;

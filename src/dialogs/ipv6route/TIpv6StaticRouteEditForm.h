@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
 class QComboBox;
 class QLineEdit;
-class TIpv6StaticRouteForm;
 
 // The edit dialog of an IPv6 static route: destination, prefix length,
-// interface, next hop and metric, the hidden protocol and the status list
-// (createAndGo, disabled), bound to the route list's binding.
-class TIpv6StaticRouteEditForm : public QDialog
+// interface, next hop and metric, and the status list (createAndGo,
+// disabled). It hands the route typed to the route list, which checks and
+// writes it.
+class TIpv6StaticRouteEditForm : public KvValueEditor
 {
     Q_OBJECT
 
 public:
     enum Mode { AddRoute = 1, AddDefault = 2 };
+    // The columns of the route table the editor shows.
+    enum Column { Destination, PrefixLength, InterfaceName, NextHop, Metric, Status = 6 };
 
-    explicit TIpv6StaticRouteEditForm(TIpv6StaticRouteForm &list);
+    explicit TIpv6StaticRouteEditForm(QWidget *parent);
 
     int EditMode() const { return m_mode; }
     // The edit of a column (null for the status list).
@@ -24,14 +26,12 @@ public:
     QComboBox *StatusList() const { return m_status; }
 
     // The fields as the mode starts them: emptied, or for the default route
-    // the destination of 32 zeros and prefix 0, both locked.
+    // the destination of 32 zeros and prefix 0, both locked; the status on
+    // createAndGo.
     void Prepare(int mode);
-    // Selects the item of the text in the status list.
-    void SetStatus(const char *text);
 
 private:
-    TIpv6StaticRouteForm &m_list;
     int m_mode = AddRoute;
-    QLineEdit *m_edits[6] = {};
+    QLineEdit *m_edits[5] = {};
     QComboBox *m_status = nullptr;
 };

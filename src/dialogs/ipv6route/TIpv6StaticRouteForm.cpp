@@ -25,10 +25,30 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The route the writes address: the one the edit dialog handed back, or the
+// selected one.
+constexpr KvTableField fields[] = {
+    {.column = Column::Destination, .control = "DestinationValue", .constraint = "%s", .hidden = true},
+    {.column = Column::PrefixLength, .control = "PrefixLengthValue", .constraint = "%s", .hidden = true},
+    {.column = Column::InterfaceName, .control = "InterfaceNameValue", .constraint = "%s", .hidden = true},
+    {.column = Column::NextHop, .control = "NextHopValue", .constraint = "%s", .hidden = true},
+    {.column = Column::Metric, .control = "MetricValue", .constraint = "%s", .hidden = true},
+    {.column = Column::Protocol, .control = "edtProtocol", .constraint = "%s", .hidden = true},
+    {.column = Column::Status, .control = "StatusValue", .hidden = true},
+};
+
+static_assert(int(TIpv6StaticRouteEditForm::Destination) == Column::Destination
+              && int(TIpv6StaticRouteEditForm::PrefixLength) == Column::PrefixLength
+              && int(TIpv6StaticRouteEditForm::InterfaceName) == Column::InterfaceName
+              && int(TIpv6StaticRouteEditForm::NextHop) == Column::NextHop
+              && int(TIpv6StaticRouteEditForm::Metric) == Column::Metric
+              && int(TIpv6StaticRouteEditForm::Status) == Column::Status);
+
 constexpr KvTableLayout kLayout{
     .title = "IPV6 Static Route Table",
     .rows = rows,
     .indexCount = 4,
+    .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAddDefault", .del = "btnDelete"},
     .rowStatusColumn = Column::Status,
     .counter = "lblCount",
@@ -52,9 +72,11 @@ TIpv6StaticRouteForm::TIpv6StaticRouteForm(QWidget *owner, const QString &addres
     : KvTableDialog(owner, kLayout)
     , m_address(address)
 {
-    m_editor = new TIpv6StaticRouteEditForm(*this);
+    m_editor = new TIpv6StaticRouteEditForm(this);
+    m_editor->SetApply([this](const KvEditorValues &values) { return SetRoute(values); });
     resize(960, 360);
     Open();
+    KvCopyChoices(*this, *m_editor, {Column::Status});
     if (QPushButton *add = Button(kLayout.buttons.add))
         add->setText(QStringLiteral("Add Default"));
 }
@@ -89,39 +111,41 @@ void TIpv6StaticRouteForm::Delete()
         return void(Refuse("Choose the item first."));
     // The selected route, not what the edit dialog's fields were left with.
     TargetSelectedRow();
-    m_editor->SetStatus(KvViewOptionSets::Destroy);
+    SetRowStatus(KvViewOptionSets::Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {
         KeepIndexesAndRowStatus(exclusion);
         return true;
     });
 }
 
-bool TIpv6StaticRouteForm::SetRoute()
+bool TIpv6StaticRouteForm::SetRoute(const KvEditorValues &values)
 {
-    QLineEdit *destination = m_editor->Edit(Column::Destination);
-    QLineEdit *prefix = m_editor->Edit(Column::PrefixLength);
-    QLineEdit *nextHop = m_editor->Edit(Column::NextHop);
-    QLineEdit *metric = m_editor->Edit(Column::Metric);
+    const QString &destination = values.at(Column::Destination);
+    const QString &prefix = values.at(Column::PrefixLength);
+    const QString &nextHop = values.at(Column::NextHop);
+    const QString &metric = values.at(Column::Metric);
     if (m_editor->EditMode() == TIpv6StaticRouteEditForm::AddRoute) {
-        if (destination->text().isEmpty())
+        if (destination.isEmpty())
             return Refuse("Please Set Destination Address");
-        if (!KvIsAddressText(KvAddressType::IPv6, destination->text().toStdString()))
-            return Refuse(InvalidAddress, destination);
-        if (prefix->text().isEmpty())
+        if (!KvIsAddressText(KvAddressType::IPv6, destination.toStdString()))
+            return Refuse(InvalidAddress, m_editor->Edit(Column::Destination));
+        if (prefix.isEmpty())
             return Refuse("Please Set Prefix length");
-        if (!InRange(prefix->text(), 0, 128))
-            return Refuse("Prefix should between 0-128", prefix);
+        if (!InRange(prefix, 0, 128))
+            return Refuse("Prefix should between 0-128", m_editor->Edit(Column::PrefixLength));
     }
-    if (nextHop->text().isEmpty())
+    QLineEdit *nextHopEdit = m_editor->Edit(Column::NextHop);
+    if (nextHop.isEmpty())
         return Refuse("Please Set Next Hop Address");
-    if (!KvIsAddressText(KvAddressType::IPv6, nextHop->text().toStdString()))
-        return Refuse(InvalidAddress, nextHop);
-    if (nextHop->text() == destination->text())
-        return Refuse("Duplicate IP address, Please input a valid Next Hop", nextHop);
-    const bool metricGiven = !metric->text().isEmpty();
-    if (metricGiven && !InRange(metric->text(), 1, 65535))
-        return Refuse("Metric should between 1-65535", metric);
-    m_editor->SetStatus(KvViewOptionSets::CreateAndGo);
+    if (!KvIsAddressText(KvAddressType::IPv6, nextHop.toStdString()))
+        return Refuse(InvalidAddress, nextHopEdit);
+    if (nextHop == destination)
+        return Refuse("Duplicate IP address, Please input a valid Next Hop", nextHopEdit);
+    const bool metricGiven = !metric.isEmpty();
+    if (metricGiven && !InRange(metric, 1, 65535))
+        return Refuse("Metric should between 1-65535", m_editor->Edit(Column::Metric));
+    KvTakeValues(*this, values);
+    SetRowStatus(KvViewOptionSets::CreateAndGo);
     WriteRow([metricGiven](KvColumnExclusion &exclusion) {
         if (!metricGiven)
             exclusion.Exclude(Column::Metric);

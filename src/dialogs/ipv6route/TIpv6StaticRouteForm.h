@@ -1,12 +1,13 @@
 #pragma once
 
 #include "dialogs/kit/KvTableDialog.h"
+#include "dialogs/kit/KvValueEditor.h"
 
 class TIpv6StaticRouteEditForm;
 
 // The switch's IPv6 static routes: the list, deletion and the default route
-// added in the edit dialog this dialog owns, whose fields are bound to the
-// same binding and so address every write.
+// added in the edit dialog this dialog owns, which hands the route typed
+// back to the list's write.
 class TIpv6StaticRouteForm : public KvTableDialog
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     void Delete() override;
     // The edit dialog's Set: the checks, then the new route (createAndGo).
     // False when refused before anything was sent.
-    bool SetRoute();
+    bool SetRoute(const KvEditorValues &values);
 
 protected:
     void EditorStateChanged() override;

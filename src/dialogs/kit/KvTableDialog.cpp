@@ -1,5 +1,6 @@
 #include "dialogs/kit/KvTableDialog.h"
 
+#include "binding/KvReportView.h"
 #include "binding/KvSNMPListModel.h"
 #include "panel/StackingPortUitFormUnit.h"
 #include "platform/KvPlatform.h"

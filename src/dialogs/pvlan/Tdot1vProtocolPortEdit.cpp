@@ -1,20 +1,15 @@
 #include "dialogs/pvlan/Tdot1vProtocolPortEdit.h"
 
 #include "dialogs/kit/KvFeatureDialog.h"
-#include "dialogs/pvlan/Tdot1vProtocolPortForm.h"
-#include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-
-using Column = Tdot1vProtocolPortForm::Column;
 
 // The edits in column order: object name, caption, input constraint.
 struct EditField
@@ -35,44 +30,27 @@ constexpr int NoPriorityPosition = 0;
 
 } // namespace
 
-const char *Tdot1vProtocolPortEdit::Constraint(int column)
-{
-    return column >= Column::BasePort && column <= Column::GroupVid ? editFields[column].constraint : nullptr;
-}
-
-Tdot1vProtocolPortEdit::Tdot1vProtocolPortEdit(Tdot1vProtocolPortForm &list)
-    : QDialog(&list)
-    , m_list(list)
+Tdot1vProtocolPortEdit::Tdot1vProtocolPortEdit(QWidget *parent)
+    : KvValueEditor(parent)
 {
     setObjectName(QStringLiteral("Tdot1vProtocolPortEdit"));
-    setModal(true);
     setWindowTitle(QString::fromUtf8(AddCaption));
 
     auto *outer = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     outer->addLayout(form);
-    KvSNMPRequest2Edits &binding = list.Binding();
     for (int column = Column::BasePort; column <= Column::GroupVid; ++column) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromUtf8(editFields[column].name));
+        QLineEdit *edit = AddEdit(column, editFields[column].name, editFields[column].constraint);
         edit->setMinimumWidth(140);
         form->addRow(QString::fromUtf8(editFields[column].caption), edit);
-        binding.BindEdits(column, editFields[column].constraint, {edit});
         m_edits[column] = edit;
     }
-    m_priority = new QComboBox(this);
-    m_priority->setObjectName(QStringLiteral("cbxGroupPriority"));
+    m_priority = AddList(Column::GroupPriority, "cbxGroupPriority");
     form->addRow(QStringLiteral("Group Priority"), m_priority);
-    binding.BindDropDownList(Column::GroupPriority, m_priority);
-
-    m_status = new QComboBox(this);
-    m_status->setObjectName(QStringLiteral("cbxRowStatus"));
-    m_status->hide();
-    binding.BindDropDownList(Column::RowStatus, m_status);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Submit(); });
     outer->addLayout(buttons);
     setFixedSize(sizeHint());
 }
@@ -84,7 +62,6 @@ QLineEdit *Tdot1vProtocolPortEdit::Edit(int column) const
 
 void Tdot1vProtocolPortEdit::PrepareAdd()
 {
-    SetRowStatus(KvViewOptionSets::CreateAndGo);
     for (QLineEdit *edit : m_edits) {
         edit->clear();
         edit->setEnabled(true);
@@ -93,20 +70,10 @@ void Tdot1vProtocolPortEdit::PrepareAdd()
     setWindowTitle(QString::fromUtf8(AddCaption));
 }
 
-void Tdot1vProtocolPortEdit::PrepareEdit()
+void Tdot1vProtocolPortEdit::PrepareEdit(const KvEditorValues &values)
 {
+    SetValues(values);
     for (QLineEdit *edit : m_edits)
         edit->setEnabled(false);
     setWindowTitle(QString::fromUtf8(EditCaption));
-}
-
-void Tdot1vProtocolPortEdit::SetRowStatus(const char *text)
-{
-    m_status->setCurrentIndex(m_status->findText(QString::fromUtf8(text)));
-}
-
-void Tdot1vProtocolPortEdit::Set()
-{
-    if (m_list.SetEntry())
-        accept();
 }

@@ -1,46 +1,35 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
-class KvSNMPRequest2Edits;
 class QComboBox;
 class QLineEdit;
-class Tdot1vProtocolPortForm;
 
 // The edit dialog of the protocol VLAN port list: base port, group ID,
-// group VID and priority of one entry, and the hidden row status, bound to
-// the list dialog's binding. "Set" hands the write to the list dialog and
-// closes.
-class Tdot1vProtocolPortEdit : public QDialog
+// group VID and priority of one entry. It shows the values it is given and
+// hands what was typed to the list dialog, which writes it.
+class Tdot1vProtocolPortEdit : public KvValueEditor
 {
     Q_OBJECT
 
 public:
+    // The columns of the port table the editor shows.
+    enum Column { BasePort, GroupId, GroupVid, GroupPriority };
     static constexpr const char *AddCaption = "Protocol VLAN Port Add Table";
     static constexpr const char *EditCaption = "Protocol VLAN Port Edit Table";
-    // The input constraints of the edits, by column (none for the lists).
-    static const char *Constraint(int column);
 
-    explicit Tdot1vProtocolPortEdit(Tdot1vProtocolPortForm &list);
+    explicit Tdot1vProtocolPortEdit(QWidget *parent);
 
     // The edit of base port, group ID or group VID (null for other columns).
     QLineEdit *Edit(int column) const;
     QComboBox *PriorityList() const { return m_priority; }
-    QComboBox *StatusList() const { return m_status; }
 
-    // Empties the edits, "-" as priority, the row status on createAndGo,
-    // the edits enabled.
+    // Empties the edits, "-" as priority, the edits enabled.
     void PrepareAdd();
-    // The index fields and the VID locked (the selected row shows in them).
-    void PrepareEdit();
-    // Selects the item of the text in the row status list.
-    void SetRowStatus(const char *text);
+    // The entry's values shown, the index fields and the VID locked.
+    void PrepareEdit(const KvEditorValues &values);
 
 private:
-    void Set();
-
-    Tdot1vProtocolPortForm &m_list;
     QLineEdit *m_edits[3] = {};
     QComboBox *m_priority = nullptr;
-    QComboBox *m_status = nullptr;
 };

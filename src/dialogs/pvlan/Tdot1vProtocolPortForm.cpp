@@ -23,10 +23,26 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The entry the writes address: the one the editor handed back, or the
+// selected one.
+constexpr KvTableField fields[] = {
+    {.column = Column::BasePort, .control = "BasePortValue", .constraint = "%s", .hidden = true},
+    {.column = Column::GroupId, .control = "GroupIdValue", .constraint = "%s", .hidden = true},
+    {.column = Column::GroupVid, .control = "GroupVidValue", .constraint = "%s", .hidden = true},
+    {.column = Column::GroupPriority, .control = "GroupPriorityValue", .hidden = true},
+    {.column = Column::RowStatus, .control = "cbxRowStatus", .hidden = true},
+};
+
+static_assert(int(Tdot1vProtocolPortEdit::BasePort) == Column::BasePort
+              && int(Tdot1vProtocolPortEdit::GroupId) == Column::GroupId
+              && int(Tdot1vProtocolPortEdit::GroupVid) == Column::GroupVid
+              && int(Tdot1vProtocolPortEdit::GroupPriority) == Column::GroupPriority);
+
 constexpr KvTableLayout kLayout{
     .title = "Protocol VLAN Port Table",
     .rows = rows,
     .indexCount = 2,
+    .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnEdit", .del = "btnDelete"},
     .rowStatusColumn = Column::RowStatus,
     .counter = "lblSamples",
@@ -37,11 +53,13 @@ constexpr KvTableLayout kLayout{
 
 Tdot1vProtocolPortForm::Tdot1vProtocolPortForm(QWidget *owner)
     : KvTableDialog(owner, kLayout)
-    , m_editor(new Tdot1vProtocolPortEdit(*this))
+    , m_editor(new Tdot1vProtocolPortEdit(this))
 {
+    m_editor->SetApply([this](const KvEditorValues &values) { return SetEntry(values); });
     resize(600, 360);
     connect(ListView(), &QTreeView::doubleClicked, this, [this] { EditRow(); });
     Open();
+    KvCopyChoices(*this, *m_editor, {Column::GroupPriority});
 }
 
 void Tdot1vProtocolPortForm::Add()
@@ -53,10 +71,11 @@ void Tdot1vProtocolPortForm::Add()
 
 void Tdot1vProtocolPortForm::EditRow()
 {
-    // The selected row, not what an Add left in the editor's fields.
+    // The selected row, not what an Add left in the fields.
     if (!TargetSelectedRow(true))
         return;
-    m_editor->PrepareEdit();
+    m_editor->PrepareEdit(
+        KvFieldValues(*this, {Column::BasePort, Column::GroupId, Column::GroupVid, Column::GroupPriority}));
     m_mode = Mode::Edit;
     m_editor->exec();
 }
@@ -65,35 +84,38 @@ void Tdot1vProtocolPortForm::Delete()
 {
     if (!TargetSelectedRow())
         return;
-    m_editor->SetRowStatus(KvViewOptionSets::Destroy);
+    SetRowStatus(KvViewOptionSets::Destroy);
     WriteRow([this](KvColumnExclusion &exclusion) {
         KeepIndexesAndRowStatus(exclusion);
         return true;
     });
 }
 
-bool Tdot1vProtocolPortForm::ValuesChecked()
+bool Tdot1vProtocolPortForm::ValuesChecked(const KvEditorValues &values)
 {
     // An empty port or group would address another entry, an empty VID
     // cannot be sent; the ranges are the fields' own constraints, checked
     // when a field is left.
-    std::vector<KvEditorValue> values;
+    std::vector<KvEditorValue> checked;
     for (int column = Column::BasePort; column <= Column::GroupVid; ++column)
-        values.push_back({column, m_editor->Edit(column)->text().toStdString(), false, {}});
-    const KvEditorCheck check = KvCheckEditorValues(values);
+        checked.push_back({column, values.at(column).toStdString(), false, {}});
+    const KvEditorCheck check = KvCheckEditorValues(checked);
     if (check.status == KvEditorCheck::Ok)
         return true;
     QLineEdit *focus = m_editor->Edit(check.row);
     for (int column = Column::BasePort; !focus && column <= Column::GroupVid; ++column)
-        if (m_editor->Edit(column)->text().isEmpty())
+        if (values.at(column).isEmpty())
             focus = m_editor->Edit(column);
     return Refuse(check.message, focus);
 }
 
-bool Tdot1vProtocolPortForm::SetEntry()
+bool Tdot1vProtocolPortForm::SetEntry(const KvEditorValues &values)
 {
-    if (!ValuesChecked())
+    if (!ValuesChecked(values))
         return false;
+    KvTakeValues(*this, values);
+    if (m_mode == Mode::Add)
+        SetRowStatus(KvViewOptionSets::CreateAndGo);
     // A new entry is created with its priority first; its VID follows once
     // the device has answered. A failed creation writes nothing more: the
     // second write would change an entry that was there before.

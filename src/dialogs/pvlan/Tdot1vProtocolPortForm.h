@@ -1,13 +1,14 @@
 #pragma once
 
 #include "dialogs/kit/KvTableDialog.h"
+#include "dialogs/kit/KvValueEditor.h"
 
 class Tdot1vProtocolPortEdit;
 
 // The 802.1v protocol VLAN port table: which protocol group goes to which
 // VLAN (with which priority) on each port. The list is here; entries are
-// added and changed in the edit dialog it owns, whose controls are bound to
-// the same binding.
+// added and changed in the edit dialog it owns, which takes the entry's
+// values and hands the values typed back to the list's writes.
 class Tdot1vProtocolPortForm : public KvTableDialog
 {
     Q_OBJECT
@@ -29,11 +30,11 @@ public:
     // status and priority), then its VID and priority are written and the
     // table read again. False when refused before anything was sent (the
     // edit dialog then stays open).
-    bool SetEntry();
+    bool SetEntry(const KvEditorValues &values);
 
 private:
     // Every index and the VID filled and within their ranges.
-    bool ValuesChecked();
+    bool ValuesChecked(const KvEditorValues &values);
 
     Tdot1vProtocolPortEdit *m_editor = nullptr;
     Mode m_mode = Mode::Add;

@@ -1,7 +1,6 @@
 #include "dialogs/secure/TSSHUserCtrlEdit.h"
 
 #include "dialogs/kit/KvFeatureDialog.h"
-#include "dialogs/secure/TSSHUserCtrlList.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,22 +9,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSSHUserCtrlEdit::TSSHUserCtrlEdit(TSSHUserCtrlList &list)
-    : QDialog(&list)
+TSSHUserCtrlEdit::TSSHUserCtrlEdit(QWidget *parent)
+    : KvValueEditor(parent)
 {
     setWindowTitle(QStringLiteral("SSH User Control"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    m_user = new QLineEdit(this);
-    m_user->setObjectName(QStringLiteral("edtUserName"));
+    m_user = AddEdit(Column::UserName, "edtUserName", "%s");
     m_user->setReadOnly(true);
-    m_mode = new QComboBox(this);
-    m_mode->setObjectName(QStringLiteral("cbxAuthMode"));
-    m_hostName = new QLineEdit(this);
-    m_hostName->setObjectName(QStringLiteral("edtHostName"));
-    m_hostIp = new QLineEdit(this);
-    m_hostIp->setObjectName(QStringLiteral("edtHostIP"));
+    m_mode = AddList(Column::AuthMode, "cbxAuthMode");
+    m_hostName = AddEdit(Column::HostName, "edtHostName", "%s{l32}");
+    m_hostIp = AddEdit(Column::HostIp, "edtHostIP", "%s{I}");
     form->addRow(QStringLiteral("User Name"), m_user);
     form->addRow(QStringLiteral("Auth Mode"), m_mode);
     form->addRow(QStringLiteral("Host Name"), m_hostName);
@@ -33,14 +28,14 @@ TSSHUserCtrlEdit::TSSHUserCtrlEdit(TSSHUserCtrlList &list)
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [&list] { list.SetUser(); });
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Submit(); });
     connect(m_mode, &QComboBox::activated, this, [this] { ApplyAuthMode(); });
     resize(360, 160);
 }
 
 void TSSHUserCtrlEdit::ApplyAuthMode()
 {
-    const bool hostBased = m_mode->currentText() == QLatin1String(TSSHUserCtrlList::HostBased);
+    const bool hostBased = m_mode->currentText() == QLatin1String(HostBased);
     m_hostName->setEnabled(hostBased);
     m_hostIp->setEnabled(hostBased);
 }

@@ -1,18 +1,22 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
 class QComboBox;
 class QLineEdit;
-class TSSHUserCtrlList;
 
-// The edit dialog of an SSH user, its fields bound to the user list's binding.
-class TSSHUserCtrlEdit : public QDialog
+// The edit dialog of an SSH user: it shows the user's values it is given
+// and hands what was typed to the user list, which writes it.
+class TSSHUserCtrlEdit : public KvValueEditor
 {
     Q_OBJECT
 
 public:
-    explicit TSSHUserCtrlEdit(TSSHUserCtrlList &list);
+    // The columns of the user table the editor shows.
+    enum Column { UserName, AuthMode, HostName, HostIp };
+    static constexpr const char *HostBased = "hostbased";
+
+    explicit TSSHUserCtrlEdit(QWidget *parent);
 
     QLineEdit *UserEdit() const { return m_user; }
     QComboBox *ModeList() const { return m_mode; }

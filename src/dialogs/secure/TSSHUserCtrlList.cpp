@@ -25,11 +25,22 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The user the write sends: the selected one, as the editor handed it back.
+constexpr KvTableField fields[] = {
+    {.column = Column::UserName, .control = "UserNameValue", .constraint = "%s", .hidden = true},
+    {.column = Column::AuthMode, .control = "AuthModeValue", .hidden = true},
+    {.column = Column::HostName, .control = "HostNameValue", .constraint = "%s", .hidden = true},
+    {.column = Column::HostIp, .control = "HostIpValue", .constraint = "%s", .hidden = true},
+};
+
+static_assert(int(TSSHUserCtrlEdit::UserName) == Column::UserName && int(TSSHUserCtrlEdit::AuthMode) == Column::AuthMode
+              && int(TSSHUserCtrlEdit::HostName) == Column::HostName && int(TSSHUserCtrlEdit::HostIp) == Column::HostIp);
+
 constexpr KvTableLayout kLayout{
     .title = "SSH User Control Table",
     .rows = rows,
     .indexCount = 1,
-    .fields = {},
+    .fields = fields,
     .buttons = {.refresh = "btnRefresh", .edit = "btnEdit", .close = "btnClose"},
     .portPages = {},
     .counter = "ST_Count",
@@ -42,21 +53,25 @@ constexpr KvTableLayout kLayout{
 
 TSSHUserCtrlList::TSSHUserCtrlList(QWidget *owner)
     : KvTableDialog(owner, kLayout)
-    , m_editor(new TSSHUserCtrlEdit(*this))
+    , m_editor(new TSSHUserCtrlEdit(this))
 {
-    Binding().BindEdits(Column::UserName, "%s", {m_editor->UserEdit()});
-    Binding().BindDropDownList(Column::AuthMode, m_editor->ModeList());
-    Binding().BindEdits(Column::HostName, "%s{l32}", {m_editor->HostNameEdit()});
-    Binding().BindEdits(Column::HostIp, "%s{I}", {m_editor->HostIpEdit()});
+    m_editor->SetApply([this](const KvEditorValues &values) { return SetUser(values); });
     connect(ListView(), &QTreeView::doubleClicked, this, [this] { EditRow(); });
     resize(580, 340);
     Open();
+    KvCopyChoices(*this, *m_editor, {Column::AuthMode});
+}
+
+void TSSHUserCtrlList::ShowSelectedUser()
+{
+    m_editor->SetValues(KvFieldValues(*this, {Column::UserName, Column::AuthMode, Column::HostName, Column::HostIp}));
+    m_editor->ApplyAuthMode();
 }
 
 void TSSHUserCtrlList::EditorStateChanged()
 {
     if (RowSelected())
-        m_editor->ApplyAuthMode();
+        ShowSelectedUser();
 }
 
 void TSSHUserCtrlList::EditRow()
@@ -64,20 +79,21 @@ void TSSHUserCtrlList::EditRow()
     // The selected row, not what an earlier editor left in the fields.
     if (!TargetSelectedRow(true))
         return;
-    m_editor->ApplyAuthMode();
+    ShowSelectedUser();
     m_editor->exec();
 }
 
-void TSSHUserCtrlList::SetUser()
+bool TSSHUserCtrlList::SetUser(const KvEditorValues &values)
 {
-    const bool hostBased = m_editor->ModeList()->currentText() == QLatin1String(HostBased);
+    const bool hostBased = values.at(Column::AuthMode) == QLatin1String(HostBased);
     // A host-based user is reached at its host's address: a text that is no
     // address would fail on the device or name another host.
-    if (hostBased && !KvIsDottedQuad(m_editor->HostIpEdit()->text().toStdString())) {
+    if (hostBased && !KvIsDottedQuad(values.at(Column::HostIp).toStdString())) {
         KvMessageBox("Please input a valid ip", m_editor);
         m_editor->HostIpEdit()->setFocus();
-        return;
+        return false;
     }
+    KvTakeValues(*this, values);
     WriteRow([hostBased](KvColumnExclusion &exclusion) {
         if (!hostBased) {
             exclusion.Exclude(Column::HostName);
@@ -85,5 +101,5 @@ void TSSHUserCtrlList::SetUser()
         }
         return true;
     });
-    m_editor->accept();
+    return true;
 }

@@ -1,7 +1,6 @@
 #include "dialogs/unisite/TMSEditForm.h"
 
 #include "dialogs/kit/KvFeatureDialog.h"
-#include "dialogs/unisite/TMSInformationForm.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,25 +9,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TMSEditForm::TMSEditForm(TMSInformationForm &list)
-    : QDialog(&list)
-    , m_list(list)
+namespace {
+
+// A member switch ID and a candidate ID: 1 to 32, the focus moving on when full.
+constexpr const char *IdConstraint = "%i{n1x32l2a}";
+
+} // namespace
+
+TMSEditForm::TMSEditForm(QWidget *parent)
+    : KvValueEditor(parent)
 {
     setWindowTitle(QStringLiteral("MS Add"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     layout->addLayout(form);
-    auto edit = [this](const char *name) {
-        auto *field = new QLineEdit(this);
-        field->setObjectName(QString::fromUtf8(name));
-        return field;
-    };
-    m_id = edit("MSIDEdit");
-    m_candidate = edit("KeyIDEdit");
-    m_password = edit("MS_Password");
+    m_id = AddEdit(Column::Id, "MSIDEdit", IdConstraint);
+    m_candidate = AddEdit(Column::CandidateId, "KeyIDEdit", IdConstraint);
+    m_password = AddEdit(Column::Password, "MS_Password", "%s");
     m_password->setEchoMode(QLineEdit::Password);
-    m_rowStatus = new QComboBox(this);
-    m_rowStatus->setObjectName(QStringLiteral("Row_Status"));
+    m_rowStatus = AddList(Column::RowStatus, "Row_Status");
     m_rowStatus->addItems({QStringLiteral("active"), QStringLiteral("createAndGo"), QStringLiteral("destroy")});
     form->addRow(QStringLiteral("Member Switch ID"), m_id);
     form->addRow(QStringLiteral("Member Candidate ID"), m_candidate);
@@ -37,7 +36,7 @@ TMSEditForm::TMSEditForm(TMSInformationForm &list)
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { m_list.AddMember(); });
+    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Submit(); });
     KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
     resize(340, 170);
 }

@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/kit/KvValueEditor.h"
 
 class QComboBox;
 class QLineEdit;
-class TMSInformationForm;
 
-// The editor of a new member switch: its ID, the candidate it was, the
-// password and the row status, on the member list's binding.
-class TMSEditForm : public QDialog
+// The editor of a new member switch ("MS Add"): its ID, the candidate it
+// was, the password and the row status. It takes the member's values in
+// and hands what was typed to the member list, which writes it.
+class TMSEditForm : public KvValueEditor
 {
     Q_OBJECT
 
 public:
+    // The columns of the member table the editor shows.
+    enum Column { Id = 0, CandidateId = 7, Password = 8, RowStatus = 9 };
     static constexpr int CreateAndGoPosition = 1;
 
-    explicit TMSEditForm(TMSInformationForm &list);
+    explicit TMSEditForm(QWidget *parent);
 
     QLineEdit *IdEdit() const { return m_id; }
     QLineEdit *CandidateEdit() const { return m_candidate; }
@@ -26,7 +28,6 @@ public:
     void Prepare();
 
 private:
-    TMSInformationForm &m_list;
     QLineEdit *m_id = nullptr;
     QLineEdit *m_candidate = nullptr;
     QLineEdit *m_password = nullptr;

@@ -4,6 +4,8 @@
 #include "dialogs/unisite/TMSEditForm.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
+#include "support/KvErrorTexts.h"
+#include "support/KvException.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
@@ -30,10 +32,17 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
-// The row status the write sends; the editor's own list is what the user chooses.
+// The member the write sends, as the editor handed it back; the editor's
+// own Row Status list is what the user chooses.
 constexpr KvTableField fields[] = {
+    {.column = Column::Id, .control = "MemberIdValue", .constraint = "%s", .hidden = true},
+    {.column = Column::CandidateId, .control = "CandidateIdValue", .constraint = "%s", .hidden = true},
+    {.column = Column::Password, .control = "PasswordValue", .constraint = "%s", .hidden = true},
     {.column = Column::RowStatus, .control = "RowStatusValue", .hidden = true},
 };
+
+static_assert(int(TMSEditForm::Id) == Column::Id && int(TMSEditForm::CandidateId) == Column::CandidateId
+              && int(TMSEditForm::Password) == Column::Password && int(TMSEditForm::RowStatus) == Column::RowStatus);
 
 constexpr KvTableLayout kLayout{
     .title = "Member Switch Information",
@@ -45,17 +54,13 @@ constexpr KvTableLayout kLayout{
     .portPages = {},
 };
 
-constexpr const char *IdConstraint = "%i{n1x32l2a}";
-
 } // namespace
 
 TMSInformationForm::TMSInformationForm(QWidget *owner)
     : KvTableDialog(owner, kLayout)
-    , m_editor(new TMSEditForm(*this))
+    , m_editor(new TMSEditForm(this))
 {
-    Binding().BindEdits(Column::Id, IdConstraint, {m_editor->IdEdit()});
-    Binding().BindEdits(Column::CandidateId, IdConstraint, {m_editor->CandidateEdit()});
-    Binding().BindEdits(Column::Password, "%s", {m_editor->PasswordEdit()});
+    m_editor->SetApply([this](const KvEditorValues &values) { return AddMember(values); });
     resize(720, 400);
     Open();
     MaskListColumn(Column::Password);
@@ -67,24 +72,26 @@ void TMSInformationForm::Add()
     m_editor->exec();
 }
 
-void TMSInformationForm::AddMember()
+bool TMSInformationForm::AddMember(const KvEditorValues &values)
 {
-    QLineEdit *id = m_editor->IdEdit();
-    QLineEdit *candidate = m_editor->CandidateEdit();
-    if (IsListed(Binding(), Column::Id, id->text().toStdString())) {
+    const QString id = values.at(Column::Id);
+    if (IsListed(Binding(), Column::Id, id.toStdString())) {
         KvMessageBox("There is already a record with the same Member Switch ID. Please modified it.", m_editor,
                      KvMsgButtons::Ok, KvMsgIcon::Warning);
-        return;
+        return false;
     }
-    if (id->text().isEmpty())
-        return void(Refuse("Member Siwitch ID is needed.", id));
-    if (candidate->text().isEmpty())
-        return void(Refuse("Member Candidate ID is needed.", candidate));
-    if (m_editor->RowStatusList()->currentIndex() != TMSEditForm::CreateAndGoPosition)
-        return void(Refuse("Member Row State must be createAndGo.", m_editor->RowStatusList()));
+    if (id.isEmpty())
+        return Refuse("Member Siwitch ID is needed.", m_editor->IdEdit());
+    if (values.at(Column::CandidateId).isEmpty())
+        return Refuse("Member Candidate ID is needed.", m_editor->CandidateEdit());
+    if (values.at(Column::RowStatus) != QLatin1String(KvViewOptionSets::CreateAndGo))
+        return Refuse("Member Row State must be createAndGo.", m_editor->RowStatusList());
+    KvTakeValues(*this, values);
     SetRowStatus(KvViewOptionSets::CreateAndGo);
-    WriteRow([](KvColumnExclusion &) { return true; });
-    m_editor->accept();
+    // The editor reports its write in a box, the member list only reads.
+    if (WriteRow([](KvColumnExclusion &) { return true; }))
+        KvMessageBox(ErrorText(KvErr::Ok), m_editor);
+    return true;
 }
 
 void TMSInformationForm::Delete()

@@ -1,4 +1,4 @@
-#include "shell/AboutBox.h"
+#include "dialogs/about/TAboutForm.h"
 
 #include "panel/PanelArtwork.h"
 

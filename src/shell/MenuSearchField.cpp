@@ -1,6 +1,6 @@
-#include "views/MenuSearchField.h"
+#include "shell/MenuSearchField.h"
 
-#include "views/MainMenuBuilder.h"
+#include "shell/MainMenuBuilder.h"
 #include "views/catalogue/KvMainMenu.h"
 #include "views/catalogue/KvMenuSearch.h"
 

@@ -1,4 +1,4 @@
-#include "views/MainMenuBuilder.h"
+#include "shell/MainMenuBuilder.h"
 
 #include "dialogs/KvDialogTable.h"
 #include "support/KvException.h"
