@@ -100,7 +100,7 @@ void KvScalarDialog::BuildFields(const KvSNMPVarDesc *rows, std::span<const KvSc
         ++line;
     }
     for (const char *note : notes)
-        m_grid->addWidget(new QLabel(QString::fromUtf8(note), parent), line++, BoxColumn, 1, ControlColumn + 1);
+        m_grid->addWidget(new QLabel(QString::fromUtf8(note), parent), line++, CaptionColumn, 1, 2);
     m_grid->setColumnStretch(ControlColumn, 1);
     m_grid->setRowStretch(line, 1);
 }
