@@ -35,7 +35,7 @@ constexpr KvTableLayout kLayout{
     .counter = "ST_Count",
     .counterCaption = "Sample",
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 } // namespace
