@@ -6,6 +6,7 @@
 #include "binding/KvSNMPListModel.h"
 #include "common/QsxSim.h"
 #include "dialogs/kit/KvFeatureDialog.h"
+#include "dialogs/kit/KvScalarDialog.h"
 #include "dialogs/kit/TBasicFormUnit.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -97,6 +99,30 @@ public:
 
 } // namespace
 
+constexpr KvSNMPVarDesc timeRows[] = {
+    KvRow("1.3.6.1.4.1.32473.12.10.11.1", "Network Time State", KvSyntax::integer, KvAccess::readwrite,
+          &KvViewOptionSets::C),
+    KvRow("1.3.6.1.4.1.32473.12.10.11.2", "Time Source", KvSyntax::integer, KvAccess::readonly),
+    KvRow("1.3.6.1.4.1.32473.12.10.11.3", "Server1 IP Address", KvSyntax::ipaddress, KvAccess::readwrite),
+    KvRow("1.3.6.1.4.1.32473.12.10.11.5", "Poll Interval", KvSyntax::integer, KvAccess::readwrite),
+    KvEndRows(),
+};
+
+// A scalar declaration with one field of each kind the order matters for.
+constexpr KvScalarField timeFields[] = {
+    {.row = 0, .control = "state", .include = "withState"},
+    {.row = 1, .control = "source", .constraint = "%s", .look = KvFieldLook::Disabled},
+    {.row = 2, .control = "server", .constraint = "%s{l16}", .include = "withServer", .caption = "Server"},
+    {.row = 3, .control = "poll", .constraint = "%i", .look = KvFieldLook::Hidden},
+};
+constexpr KvScalarButton timeButtons[] = {
+    {"Refresh", "refresh", KvScalarAction::Refresh},
+    {"Set Checked", "setChecked", KvScalarAction::SetChecked},
+    {"Check All", "checkAll", KvScalarAction::CheckAll},
+};
+constexpr KvScalarLayout timeLayout{.title = "Time", .rows = timeRows, .fields = timeFields,
+                                    .buttons = timeButtons, .asynchronous = false};
+
 class TestFeatureDialog : public QObject
 {
     Q_OBJECT
@@ -109,6 +135,7 @@ private slots:
     void refusalsSendNothing();
     void closesOnlyWhenIdle();
     void basicFormPortsAndScale();
+    void scalarDeclaration();
 
 private:
     QString snmpget(const QString &oid);
@@ -242,6 +269,50 @@ void TestFeatureDialog::basicFormPortsAndScale()
     QVERIFY(form.PortChosen({&a, &b}));
     QCOMPARE(TBasicForm::ScaledSize(QSize(400, 300), 96), QSize(400, 300));
     QCOMPARE(TBasicForm::ScaledSize(QSize(400, 300), 120), QSize(500, 375));
+}
+
+// The declaration gives the tab order (each control, then its box, then
+// the buttons), the looks and captions; Set Checked writes only what is
+// checked and sends nothing when nothing is.
+void TestFeatureDialog::scalarDeclaration()
+{
+    KvScalarDialog dialog(nullptr, timeLayout);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Time"));
+    QStringList chain;
+    for (QWidget *w = dialog.List(0); chain.size() < 6; w = w->nextInFocusChain())
+        if (w->isEnabled() && w->isVisible() && w->focusPolicy() & Qt::TabFocus)
+            chain << w->objectName();
+    QCOMPARE(chain, (QStringList{"state", "withState", "server", "withServer", "refresh", "setChecked"}));
+    QVERIFY(!dialog.Control(1)->isEnabled());
+    QVERIFY(dialog.Control(3)->isHidden());
+    QVERIFY(!dialog.IncludeBox(1));
+    auto captionOf = [&](QWidget *control) {
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->buddy() == control)
+                return label->text();
+        return QString();
+    };
+    QCOMPARE(captionOf(dialog.Control(1)), QStringLiteral("Time Source"));
+    QCOMPARE(captionOf(dialog.Control(2)), QStringLiteral("Server"));
+
+    dialog.Refresh();
+    const QString server = dialog.Edit(2)->text();
+    QCOMPARE(server, snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.10.11.3.0")));
+    dialog.Edit(2)->setText(QStringLiteral("10.10.0.99"));
+    dialog.Button("setChecked")->click();   // nothing checked
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.10.11.3.0")), server);
+    QCOMPARE(dialog.Edit(2)->text(), QStringLiteral("10.10.0.99"));
+    dialog.IncludeBox(2)->setChecked(true);
+    dialog.Button("setChecked")->click();
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.10.11.3.0")), QStringLiteral("10.10.0.99"));
+    QVERIFY(!dialog.IncludeBox(2)->isChecked());   // read again
+    dialog.Button("checkAll")->click();
+    QVERIFY(dialog.IncludeBox(0)->isChecked() && dialog.IncludeBox(2)->isChecked());
+    dialog.Edit(2)->setText(server);
+    dialog.IncludeBox(0)->setChecked(false);
+    dialog.SetChecked();
+    QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.10.11.3.0")), server);
 }
 
 QTEST_MAIN(TestFeatureDialog)

@@ -5,12 +5,9 @@
 #include "support/KvFieldRules.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTime>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -28,63 +25,53 @@ constexpr KvSNMPVarDesc rows[] = {
 
 constexpr const char *IndexConstraint = "%s{l16}";
 
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = Column::GroupName, .control = "edtGroupName", .constraint = IndexConstraint},
+    {.row = Column::Address, .control = "edtIPAddr", .constraint = IndexConstraint},
+    {.row = Column::Protocol, .control = "cbAuthProtocol"},
+    {.row = Column::RowState, .control = "cbRowState"},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Set", "btnSet", Set},
+    {"Close", "btnClose", Close},
+};
+
+// One membership row, written as a group of values.
+constexpr KvScalarLayout kLayout{
+    .title = "AAC Server Control Table",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .asynchronous = false,
+    .size = {380, 200},
+    .kind = MVT_UMV,
+    .indexCount = 3,
+};
+
 } // namespace
 
 TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, MVT_UMV, 3))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("AAC Server Control Table"));
-    m_binding.asynchronous = 0;
-
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    auto edit = [this, form](const char *name, const char *caption) {
-        auto *field = new QLineEdit(Content());
-        field->setObjectName(QString::fromUtf8(name));
-        form->addRow(QString::fromUtf8(caption), field);
-        return field;
-    };
-    auto list = [this, form](const char *name, const char *caption) {
-        auto *field = new QComboBox(Content());
-        field->setObjectName(QString::fromUtf8(name));
-        form->addRow(QString::fromUtf8(caption), field);
-        return field;
-    };
-    m_group = edit("edtGroupName", "Group Name");
-    m_address = edit("edtIPAddr", "IP Address");
-    m_protocol = list("cbAuthProtocol", "Auth Protocol");
-    m_state = list("cbRowState", "Row State");
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
-    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
-    buttons->addStretch(1);
-
-    m_binding.BindEdits(Column::GroupName, IndexConstraint, {m_group});
-    m_binding.BindEdits(Column::Address, IndexConstraint, {m_address});
-    m_binding.BindDropDownList(Column::Protocol, m_protocol);
-    m_binding.BindDropDownList(Column::RowState, m_state);
-
-    resize(380, 200);
-    ReadBinding(m_binding);
+    ReadBinding(Binding());
     ClearFields();
 }
 
 void TfrmACCServerCtrl::ClearFields()
 {
-    m_group->clear();
-    m_address->clear();
-    m_protocol->setCurrentIndex(-1);
-    m_state->setCurrentIndex(-1);
+    Edit(Column::GroupName)->clear();
+    Edit(Column::Address)->clear();
+    List(Column::Protocol)->setCurrentIndex(-1);
+    List(Column::RowState)->setCurrentIndex(-1);
 }
 
 bool TfrmACCServerCtrl::AnyFieldEmpty() const
 {
-    return m_group->text().isEmpty() || m_address->text().isEmpty() || m_protocol->currentIndex() < 0
-        || m_state->currentIndex() < 0;
+    return Edit(Column::GroupName)->text().isEmpty() || Edit(Column::Address)->text().isEmpty()
+        || List(Column::Protocol)->currentIndex() < 0 || List(Column::RowState)->currentIndex() < 0;
 }
 
 void TfrmACCServerCtrl::Set()
@@ -93,26 +80,26 @@ void TfrmACCServerCtrl::Set()
         return StatusPanel()->setText(QString::fromUtf8(EmptyText));
     // The address is part of the row's instance: a text that is no address
     // would write another server's row or none.
-    if (!KvIsDottedQuad(m_address->text().toStdString()))
-        return void(Refuse("Please input a valid ip", m_address));
+    if (!KvIsDottedQuad(Edit(Column::Address)->text().toStdString()))
+        return void(Refuse("Please input a valid ip", Edit(Column::Address)));
     // The re-read after the write shows the table's last row in the fields;
     // the entry just written is put back, so the form never shows another
     // server next to the write's result.
-    const QString group = m_group->text();
-    const QString address = m_address->text();
-    const int protocol = m_protocol->currentIndex();
-    const int state = m_state->currentIndex();
+    const QString group = Edit(Column::GroupName)->text();
+    const QString address = Edit(Column::Address)->text();
+    const int protocol = List(Column::Protocol)->currentIndex();
+    const int state = List(Column::RowState)->currentIndex();
     bool written = false;
     try {
-        written = m_binding.Set(true, true);
+        written = Binding().Set(true, true);
     } catch (const std::exception &) {
         KvMessageBox(FailedText, this);
         return;
     }
-    m_group->setText(group);
-    m_address->setText(address);
-    m_protocol->setCurrentIndex(protocol);
-    m_state->setCurrentIndex(state);
+    Edit(Column::GroupName)->setText(group);
+    Edit(Column::Address)->setText(address);
+    List(Column::Protocol)->setCurrentIndex(protocol);
+    List(Column::RowState)->setCurrentIndex(state);
     if (written)
         StatusPanel()->setText(QStringLiteral("Set: Ok!. Receive at ")
                                + QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char('.'));

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // Puts a server into a server group or takes it out: the group name, the
 // server's address and protocol, and the state "add" or "delete", written
 // as one membership row. The dialog starts blank.
-class TfrmACCServerCtrl : public KvFeatureDialog
+class TfrmACCServerCtrl : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -19,15 +16,9 @@ public:
 
     explicit TfrmACCServerCtrl(QWidget *owner);
 
-    void Set();
+    void Set() override;
 
 private:
     void ClearFields();
     bool AnyFieldEmpty() const;
-
-    KvSNMPRequest2Edits &m_binding;
-    QLineEdit *m_group = nullptr;
-    QLineEdit *m_address = nullptr;
-    QComboBox *m_protocol = nullptr;
-    QComboBox *m_state = nullptr;
 };

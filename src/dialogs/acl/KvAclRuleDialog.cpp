@@ -49,7 +49,7 @@ bool KvAclRuleDialog::FieldChecks()
         return Refuse(m_texts.checkedEmpty);
     if (!ValueChecks())
         return false;
-    return !m_texts.portRequired || !Ports() || PortChosen(Ports()->CheckBoxList());
+    return m_texts.ports != KvRulePorts::Required || !Ports() || PortChosen(Ports()->CheckBoxList());
 }
 
 void KvAclRuleDialog::Add()
@@ -79,7 +79,7 @@ bool KvAclRuleDialog::WriteSelected()
 {
     return WriteRow([this](KvColumnExclusion &exclusion) {
         ExcludeUnchecked(Binding(), exclusion);
-        if (m_texts.portOptional && Ports()) {
+        if (m_texts.ports == KvRulePorts::Optional && Ports()) {
             const auto &boxes = Ports()->CheckBoxList();
             if (std::none_of(boxes.begin(), boxes.end(), [](const QCheckBox *box) { return box->isChecked(); }))
                 exclusion.Exclude(Layout().portColumn);

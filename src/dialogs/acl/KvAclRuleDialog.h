@@ -7,6 +7,14 @@ inline constexpr KvTableButtons KvAclRuleButtons{.refresh = "GetButton", .add = 
                                                  .checkAll = "AddCheckButton", .clearChecks = "btnClearChecks",
                                                  .close = "btnClose"};
 
+// What a rule's write does with its ports.
+enum class KvRulePorts
+{
+    Written,    // the port column is written as checked, none included
+    Required,   // at least one port must be checked
+    Optional,   // no port checked: the port column stays out
+};
+
 // The messages and switches of a rule dialog.
 struct KvAclRuleTexts
 {
@@ -16,8 +24,7 @@ struct KvAclRuleTexts
     const char *duplicate;           // the two indexes are listed already
     int permitColumn = -1;
     bool permitRequired = false;     // Add needs the Permit include box checked
-    bool portRequired = false;       // at least one port must be checked
-    bool portOptional = false;       // no port checked: the port column stays out
+    KvRulePorts ports = KvRulePorts::Written;
     bool editDestroyDeletes = false; // Edit with the row status on destroy deletes
 
     // The same messages for a variant of the dialog over another table.

@@ -50,7 +50,7 @@ constexpr KvTableLayout kLayout{
     .counter = "RuleCounter",
     .fieldColumns = 2,
     .asynchronous = false,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 constexpr KvAclRuleTexts kTexts{
@@ -60,7 +60,7 @@ constexpr KvAclRuleTexts kTexts{
     .duplicate = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitColumn = Permit,
     .permitRequired = true,
-    .portRequired = true,
+    .ports = KvRulePorts::Required,
 };
 
 } // namespace

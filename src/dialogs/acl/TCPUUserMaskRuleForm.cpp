@@ -56,7 +56,7 @@ constexpr KvAclRuleTexts kTexts{
     .checkedEmpty = "Some check field is empty",
     .duplicate = "Has already a record with the same Profile Rule ID and Access ID. Please change eithor of them.",
     .permitColumn = Permit,
-    .portOptional = true,
+    .ports = KvRulePorts::Optional,
     .editDestroyDeletes = true,
 };
 

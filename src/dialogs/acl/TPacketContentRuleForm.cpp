@@ -72,7 +72,7 @@ constexpr KvTableLayout kLayout{
     .counter = "RuleCounter",
     .fieldColumns = 3,
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 constexpr KvAclRuleTexts kTexts{
@@ -82,7 +82,7 @@ constexpr KvAclRuleTexts kTexts{
     .duplicate = "Has already a record with the same Profile ID and Access ID. Please change eithor of them.",
     .permitColumn = Permit,
     .permitRequired = true,
-    .portRequired = true,
+    .ports = KvRulePorts::Required,
 };
 
 } // namespace

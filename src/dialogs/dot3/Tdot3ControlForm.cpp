@@ -32,7 +32,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .close = "btnClose"},
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 constexpr int FunctionBits = 8;

@@ -41,7 +41,7 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .stop = "btnStop", .close = "btnClose",
                 .editCaption = "Set"},
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 } // namespace

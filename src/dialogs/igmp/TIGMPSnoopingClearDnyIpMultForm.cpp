@@ -3,12 +3,7 @@
 #include "dialogs/igmp/KvSnoopingTexts.h"
 #include "support/KvOptionList.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -25,49 +20,47 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+using Row = TIGMPSnoopingClearDnyIpMultForm::Row;
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = Row::Vlan, .control = "VLANIDEdit", .constraint = "%i{n0x4094l4}", .caption = "VLAN ID"},
+    {.row = Row::Address, .control = "IPEdit", .constraint = "%s{l16}", .caption = "Multicast IP Address"},
+    {.row = Row::Action, .control = "MulticastActionList", .caption = "Multicast Action"},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Set", "btnSet", Set},
+    {"Close", "btnClose", Close},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "IGMP Snooping Clear Dynamic IP Multicast",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .asynchronous = false,
+    .size = {420, 160},
+};
+
 } // namespace
 
 TIGMPSnoopingClearDnyIpMultForm::TIGMPSnoopingClearDnyIpMultForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("IGMP Snooping Clear Dynamic IP Multicast"));
-    m_binding.asynchronous = 0;
-
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    m_vlan = new QLineEdit(Content());
-    m_vlan->setObjectName(QStringLiteral("VLANIDEdit"));
-    m_address = new QLineEdit(Content());
-    m_address->setObjectName(QStringLiteral("IPEdit"));
-    m_action = new QComboBox(Content());
-    m_action->setObjectName(QStringLiteral("MulticastActionList"));
-    form->addRow(QStringLiteral("VLAN ID"), m_vlan);
-    form->addRow(QStringLiteral("Multicast IP Address"), m_address);
-    form->addRow(QStringLiteral("Multicast Action"), m_action);
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Apply(); });
-    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
-    buttons->addStretch(1);
-
-    m_binding.BindEdits(Vlan, "%i{n0x4094l4}", {m_vlan});
-    m_binding.BindEdits(Address, "%s{l16}", {m_address});
-    m_binding.BindDropDownList(Action, m_action);
-    resize(420, 160);
-    ReadBinding(m_binding);
+    ReadBinding(Binding());
 }
 
-void TIGMPSnoopingClearDnyIpMultForm::Apply()
+void TIGMPSnoopingClearDnyIpMultForm::Set()
 {
-    if (m_vlan->text().isEmpty())
-        return void(Refuse("VLAN ID can't be empty.", m_vlan));
-    const std::string address = m_address->text().toStdString();
-    if (address.empty())
-        return void(Refuse("Multicast IP Address can't be empty.", m_address));
-    if (const char *refusal = KvMulticastIpRefusal(address))
-        return void(Refuse(refusal, m_address));
-    WriteBinding(m_binding);
+    QLineEdit *vlan = Edit(Vlan);
+    QLineEdit *address = Edit(Address);
+    if (vlan->text().isEmpty())
+        return void(Refuse("VLAN ID can't be empty.", vlan));
+    const std::string text = address->text().toStdString();
+    if (text.empty())
+        return void(Refuse("Multicast IP Address can't be empty.", address));
+    if (const char *refusal = KvMulticastIpRefusal(text))
+        return void(Refuse(refusal, address));
+    WriteBinding(Binding());
 }

@@ -54,7 +54,7 @@ KvTableDialog::KvTableDialog(QWidget *owner, const KvTableLayout &layout)
     , m_binding(AddBinding(layout.makeBinding ? layout.makeBinding(this) : std::make_unique<KvSNMPRequest2Edits>(this),
                            layout.rows, MVT_UMV, layout.indexCount))
 {
-    SetScaledOnShow(layout.scaledOnShow);
+    SetGrowsOffStandardDpi(layout.growsOffStandardDpi);
     if (layout.title)
         setWindowTitle(QString::fromUtf8(layout.title));
     m_binding.asynchronous = layout.asynchronous ? 1 : 0;

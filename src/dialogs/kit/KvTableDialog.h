@@ -68,7 +68,7 @@ struct KvTableLayout
     const char *counterCaption = nullptr;   // a label above the counter ("Samples")
     int fieldColumns = 2;                   // fields per line
     bool asynchronous = true;               // reads and writes keep the window live
-    bool scaledOnShow = false;              // grows off 96 dpi like every TBasicForm
+    bool growsOffStandardDpi = false;       // grows by a quarter at its first show off 96 dpi
     bool keepFieldsOnDeselect = false;      // a list click that selects nothing leaves the fields as they are
     const char *notComplete = KvFeatureDialog::ReadRunningText;
     // A binding of the dialog's own class (one that shows or takes a column

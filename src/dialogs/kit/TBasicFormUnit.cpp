@@ -47,8 +47,8 @@ QSize TBasicForm::ScaledSize(const QSize &size, int dotsPerInch)
 
 void TBasicForm::showEvent(QShowEvent *event)
 {
-    if (!m_scaled) {
-        m_scaled = true;
+    if (m_growPending) {
+        m_growPending = false;
         resize(ScaledSize(size(), logicalDpiX()));
     }
     KvFeatureDialog::showEvent(event);

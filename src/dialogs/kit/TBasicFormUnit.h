@@ -30,11 +30,11 @@ public:
     static QSize ScaledSize(const QSize &size, int dotsPerInch);
 
 protected:
-    // Dialogs of a family built on this form that keep their size on any
-    // screen turn the growth off.
-    void SetScaledOnShow(bool scaled) { m_scaled = !scaled; }
+    // Whether the dialog grows off 96 dpi at its first show (it does unless
+    // turned off: dialogs that keep their size on any screen).
+    void SetGrowsOffStandardDpi(bool grows) { m_growPending = grows; }
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool m_scaled = false;
+    bool m_growPending = true;   // the growth of the first show is still to come
 };

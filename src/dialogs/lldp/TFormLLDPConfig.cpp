@@ -2,15 +2,12 @@
 
 #include "platform/KvPlatform.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
 using namespace KvSyntax;
+using enum KvScalarAction;
 constexpr uint32_t rw = KvAccess::readwrite;
 
 constexpr KvSNMPVarDesc rows[] = {
@@ -22,49 +19,37 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
-struct EditDesc
-{
-    const char *name;
-    const char *caption;
-    const char *constraint;
+using Row = TFormLLDPConfig::Row;
+
+constexpr KvScalarField fields[] = {
+    {.row = Row::TxInterval, .control = "edtTxInterval", .constraint = "%i{n5x32768l5}"},
+    {.row = Row::TxHoldMultiplier, .control = "edtTxHoldMultiplier", .constraint = "%i{n2x10l2}"},
+    {.row = Row::ReinitDelay, .control = "edtReinitDelay", .constraint = "%i{n1x10l2}", .caption = "Reinit Delay"},
+    {.row = Row::TxDelay, .control = "edtTxDelay", .constraint = "%i{n1x8192l4}"},
+    {.row = Row::NotificationInterval, .control = "edtNotificationInterval", .constraint = "%i{n5x3600l4}"},
 };
 
-// By row.
-constexpr EditDesc fields[] = {
-    {"edtTxInterval", "Message TX Interval", "%i{n5x32768l5}"},
-    {"edtTxHoldMultiplier", "Message TX Hold Multiplier", "%i{n2x10l2}"},
-    {"edtReinitDelay", "Reinit Delay", "%i{n1x10l2}"},
-    {"edtTxDelay", "TX Delay", "%i{n1x8192l4}"},
-    {"edtNotificationInterval", "Notification Interval", "%i{n5x3600l4}"},
+constexpr KvScalarButton buttons[] = {
+    {"Refresh", "btnRefresh", Refresh},
+    {"Set", "btnSet", Set},
+    {"Close", "btnClose", Close},
+};
+
+constexpr KvScalarLayout kLayout{
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .size = {440, 230},
 };
 
 } // namespace
 
 TFormLLDPConfig::TFormLLDPConfig(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    for (int row = 0; row < RowCount; ++row) {
-        const EditDesc &field = fields[row];
-        auto *edit = new QLineEdit(Content());
-        edit->setObjectName(QString::fromUtf8(field.name));
-        form->addRow(QString::fromUtf8(field.caption), edit);
-        m_binding.BindEdits(row, field.constraint, {edit});
-        m_edits.push_back(edit);
-    }
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
-    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
-    buttons->addStretch(1);
-
     // The values are read again once a write has been answered, whatever
     // its outcome, so that the fields show what the switch holds.
-    m_binding.onSetDone = [this](KvSNMPRequest2Controls &sender, const KvSNMPError &result) {
+    Binding().onSetDone = [this](KvSNMPRequest2Controls &sender, const KvSNMPError &result) {
         if (result.code != 0) {
             KvMessageBox(result.text, this);
             ReportFailure(QString::fromStdString(result.text));
@@ -73,20 +58,12 @@ TFormLLDPConfig::TFormLLDPConfig(QWidget *owner)
         }
         Refresh();
     };
-    resize(440, 230);
     Refresh();
 }
 
-void TFormLLDPConfig::Refresh()
+bool TFormLLDPConfig::CheckValues()
 {
-    RefreshBinding(m_binding);
-}
-
-void TFormLLDPConfig::Set()
-{
-    if (!RequireIdle(m_binding))
-        return;
     if (Field(TxInterval)->text().toLongLong() < 4 * Field(TxDelay)->text().toLongLong())
-        return void(Refuse(IntervalTooSmallText, Field(TxInterval)));
-    WriteBinding(m_binding);
+        return Refuse(IntervalTooSmallText, Field(TxInterval));
+    return true;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // The switch's LLDP timers: transmit interval, hold multiplier,
 // re-initialisation and transmit delays, notification interval.
-class TFormLLDPConfig : public KvFeatureDialog
+class TFormLLDPConfig : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -17,12 +15,8 @@ public:
 
     explicit TFormLLDPConfig(QWidget *owner);
 
-    void Refresh();
-    void Set();
-    QLineEdit *Field(int row) const { return m_edits.at(static_cast<size_t>(row)); }
-    KvSNMPRequest2Edits &Binding() const { return m_binding; }
+    QLineEdit *Field(int row) const { return Edit(row); }
 
-private:
-    KvSNMPRequest2Edits &m_binding;
-    std::vector<QLineEdit *> m_edits;   // by row
+protected:
+    bool CheckValues() override;
 };

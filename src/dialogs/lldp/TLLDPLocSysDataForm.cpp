@@ -3,15 +3,13 @@
 #include "dialogs/lldp/KvLldpNameLists.h"
 #include "dialogs/lldp/KvLldpOptions.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
 using namespace KvSyntax;
+using enum KvScalarAction;
 constexpr uint32_t ro = KvAccess::readonly;
 
 constexpr KvSNMPVarDesc rows[] = {
@@ -24,67 +22,51 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
-// By row: object names of the fields.
-constexpr const char *names[] = {"lblChassisIdSubtype", "lblChassisId", "edtSystemName", "edtSystemDescription",
-                                 "edtCapabilitiesSupported", "edtCapabilitiesEnabled"};
+using Row = TLLDPLocSysDataForm::Row;
+
+// The chassis ID and its subtype show as the binding puts them; the rest
+// as ShowValues writes them.
+constexpr KvScalarField fields[] = {
+    {.row = Row::ChassisIdSubtype, .control = "lblChassisIdSubtype", .look = KvFieldLook::StaticText},
+    {.row = Row::ChassisId, .control = "lblChassisId", .look = KvFieldLook::StaticText},
+    {.row = Row::SystemName, .control = "edtSystemName", .look = KvFieldLook::Shown},
+    {.row = Row::SystemDescription, .control = "edtSystemDescription", .look = KvFieldLook::Shown},
+    {.row = Row::CapabilitiesSupported, .control = "edtCapabilitiesSupported", .look = KvFieldLook::Shown},
+    {.row = Row::CapabilitiesEnabled, .control = "edtCapabilitiesEnabled", .look = KvFieldLook::Shown},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Refresh", "btnRefresh", Refresh},
+    {"Close", "btnClose", Close},
+};
+
+constexpr KvScalarLayout kLayout{
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .size = {620, 240},
+};
 
 } // namespace
 
 TLLDPLocSysDataForm::TLLDPLocSysDataForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    for (int row = 0; row < RowCount; ++row) {
-        QWidget *field = nullptr;
-        if (row <= ChassisId) {
-            // The chassis ID and its subtype show as the binding puts them.
-            auto *label = new QLabel(Content());
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            m_binding.BindPart(row, 0, rows[row].syntax, rows[row].options, label);
-            field = label;
-        } else {
-            auto *edit = new QLineEdit(Content());
-            edit->setReadOnly(true);
-            field = edit;
-        }
-        field->setObjectName(QString::fromUtf8(names[row]));
-        form->addRow(QString::fromUtf8(rows[row].label), field);
-        m_shown.push_back(field);
-    }
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
-    buttons->addStretch(1);
-
-    m_binding.OnReadDone = [this] { ShowValues(); };
-    resize(620, 240);
+    Binding().OnReadDone = [this] { ShowValues(); };
     Refresh();
-}
-
-void TLLDPLocSysDataForm::Refresh()
-{
-    RefreshBinding(m_binding);
 }
 
 QString TLLDPLocSysDataForm::Shown(int row) const
 {
-    const QWidget *field = m_shown.at(static_cast<size_t>(row));
-    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+    if (const QLineEdit *edit = Edit(row))
         return edit->text();
-    return static_cast<const QLabel *>(field)->text();
+    return StaticText(row)->text();
 }
 
 void TLLDPLocSysDataForm::ShowValues()
 {
-    const KvSNMPVarList &list = m_binding.request.variables;
-    auto show = [this](int row, const std::string &text) {
-        static_cast<QLineEdit *>(m_shown.at(static_cast<size_t>(row)))->setText(QString::fromStdString(text));
-    };
+    const KvSNMPVarList &list = Binding().request.variables;
+    auto show = [this](int row, const std::string &text) { Edit(row)->setText(QString::fromStdString(text)); };
     show(SystemName, list.Row(SystemName).value);
     show(SystemDescription, list.Row(SystemDescription).value);
     show(CapabilitiesSupported, KvLldpNameList(list.Row(CapabilitiesSupported).value, KvLldpNames::Capabilities));

@@ -7,11 +7,8 @@
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -31,22 +28,29 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
-struct Control
-{
-    int row;
-    const char *name;
-    const char *caption;
-    const char *constraint;   // null: a drop-down list
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = Status, .control = "cbxStatus", .caption = "SMTP Status"},
+    {.row = Server, .control = "edtServer", .constraint = "%s", .caption = "Source Address"},
+    {.row = Port, .control = "edtPort", .constraint = "%i{n0x65535l5a}", .caption = "Source Port"},
+    {.row = SelfMail, .control = "edtSelfMail", .constraint = "%s{l64}", .caption = "Self Mail Address"},
+    {.row = Subject, .control = "edtSubject", .constraint = "%s{l128}", .caption = "Test Message Subject"},
+    {.row = Content, .control = "edtContent", .constraint = "%s{l512}", .caption = "Test Message Content"},
+    {.row = SendTest, .control = "cbxSendTest", .caption = "SMTP Send Test Message"},
 };
 
-constexpr Control controls[] = {
-    {Status, "cbxStatus", "SMTP Status", nullptr},
-    {Server, "edtServer", "Source Address", "%s"},
-    {Port, "edtPort", "Source Port", "%i{n0x65535l5a}"},
-    {SelfMail, "edtSelfMail", "Self Mail Address ", "%s{l64}"},
-    {Subject, "edtSubject", "Test Message Subject", "%s{l128}"},
-    {Content, "edtContent", "Test Message Content", "%s{l512}"},
-    {SendTest, "cbxSendTest", "SMTP Send Test Message", nullptr},
+constexpr KvScalarButton buttons[] = {
+    {"Set", "btnSet", Set},
+    {"Refresh", "btnRefresh", Refresh},
+    {"Close", "btnClose", Close},
+};
+
+constexpr KvScalarLayout kLayout{
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .size = {520, 300},
 };
 
 constexpr uint32_t RequestTimeout = 500;
@@ -55,57 +59,23 @@ constexpr int AnswerWaitMs = 60000;
 } // namespace
 
 TSMTPControlForm::TSMTPControlForm(QWidget *owner, const QString &address)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
     setWindowTitle(QStringLiteral("SMTP Control Table :") + address);
-    m_binding.request.timeout = RequestTimeout;
-
-    auto *outer = new QHBoxLayout(KvFeatureDialog::Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    m_controls.assign(SendTest + 1, nullptr);
-    for (const Control &control : controls) {
-        QWidget *widget = control.constraint ? static_cast<QWidget *>(new QLineEdit(KvFeatureDialog::Content()))
-                                             : new QComboBox(KvFeatureDialog::Content());
-        widget->setObjectName(QString::fromUtf8(control.name));
-        form->addRow(QString::fromUtf8(control.caption).trimmed(), widget);
-        m_controls[control.row] = widget;
-        if (control.constraint)
-            m_binding.BindEdits(control.row, control.constraint, {static_cast<QLineEdit *>(widget)});
-        else
-            m_binding.BindDropDownList(control.row, static_cast<QComboBox *>(widget));
-    }
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
-    buttons->addStretch(1);
-    resize(520, 300);
+    Binding().request.timeout = RequestTimeout;
     Refresh();
-}
-
-QLineEdit *TSMTPControlForm::Field(int row) const
-{
-    return qobject_cast<QLineEdit *>(m_controls.at(row));
-}
-
-QComboBox *TSMTPControlForm::List(int row) const
-{
-    return qobject_cast<QComboBox *>(m_controls.at(row));
 }
 
 void TSMTPControlForm::Refresh()
 {
-    ReadUnlessBusy(m_binding);
+    ReadUnlessBusy(Binding());
 }
 
 void TSMTPControlForm::Set()
 {
     if (Field(Server)->text().isEmpty() || Field(Port)->text().isEmpty())
         return StatusPanel()->setText(QString::fromUtf8(NoValueText));
-    if (!RequireIdle(m_binding))
+    if (!RequireIdle(Binding()))
         return;
     // Read again afterwards unless a write could not be sent (the fields
     // then keep what was typed); a cancelled send reads again too.
@@ -117,20 +87,20 @@ void TSMTPControlForm::Set()
             TProgressForm progress(this);
             progress.setWindowTitle(QStringLiteral("Send the mail Progress"));
             progress.SetPrompt(QStringLiteral("Send the mail is doing..."));
-            reread = WriteBinding(m_binding);
+            reread = WriteBinding(Binding());
             if (reread)
                 progress.exec();
         }
     } else {
         reread = RunStep([this] {
-            KvColumnExclusion noSend(m_binding.request.variables);
+            KvColumnExclusion noSend(Binding().request.variables);
             noSend.Exclude(SendTest);
-            return m_binding.Set(false, true);
+            return Binding().Set(false, true);
         });
     }
     if (!reread)
         return;
     // Read again once the write has been answered.
-    m_binding.WaitUntilIdle(AnswerWaitMs);
+    Binding().WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // The switch's mail settings, and a test mail the switch sends on request
 // (which takes its time: the user confirms and a progress window waits).
-class TSMTPControlForm : public KvFeatureDialog
+class TSMTPControlForm : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -19,12 +16,8 @@ public:
     // address: the device's address, which the caption shows.
     TSMTPControlForm(QWidget *owner, const QString &address);
 
-    void Refresh();
-    void Set();
-    QLineEdit *Field(int row) const;
-    QComboBox *List(int row) const;
-
-private:
-    KvSNMPRequest2Edits &m_binding;
-    std::vector<QWidget *> m_controls;   // by row
+    // Reads the values unless a read or write runs.
+    void Refresh() override;
+    void Set() override;
+    QLineEdit *Field(int row) const { return Edit(row); }
 };

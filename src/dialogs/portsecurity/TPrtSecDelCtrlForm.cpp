@@ -5,12 +5,9 @@
 #include "support/KvOptionList.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,52 +30,42 @@ constexpr int KnownUnit = 1;
 constexpr const char *KnownModel = "QSX-6120";
 constexpr int StartPosition = 1;
 
-QLineEdit *edit(QWidget *parent, const char *name)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QString::fromUtf8(name));
-    return line;
-}
+enum Row { Vlan, GlobalPort, Mac, Activity };
+// The port within its unit, an edit of the dialog's own.
+constexpr int UnitPort = Activity + 1;
+
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = Vlan, .control = "edtVlan", .constraint = "%s{l32}", .caption = "VLAN"},
+    {.row = UnitPort, .control = "PortEdit", .constraint = "%s", .caption = "Port", .look = KvFieldLook::Own},
+    {.row = Mac, .control = "edtMac", .constraint = "%s{l12}", .caption = "MAC"},
+    {.row = GlobalPort, .control = "edtPort", .constraint = "%i{n0x768l3}", .look = KvFieldLook::Hidden},
+    {.row = Activity, .control = "cbxOper", .look = KvFieldLook::Hidden},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Refresh", "btnRefresh", Refresh},
+    {"Set", "btnSet", Set},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "Port Security Delete",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .asynchronous = false,
+    .size = {420, 170},
+};
 
 } // namespace
 
 TPrtSecDelCtrlForm::TPrtSecDelCtrlForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("Port Security Delete"));
-    m_binding.asynchronous = 0;
-
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    m_vlan = edit(Content(), "edtVlan");
-    m_port = edit(Content(), "PortEdit");
-    m_mac = edit(Content(), "edtMac");
-    m_global = edit(Content(), "edtPort");
-    m_unit = edit(Content(), "UnitEdit");
-    m_global->hide();
+    m_unit = new QLineEdit(Content());
+    m_unit->setObjectName(QStringLiteral("UnitEdit"));
     m_unit->hide();
-    m_activity = new QComboBox(Content());
-    m_activity->setObjectName(QStringLiteral("cbxOper"));
-    m_activity->hide();
-    form->addRow(QStringLiteral("VLAN"), m_vlan);
-    form->addRow(QStringLiteral("Port"), m_port);
-    form->addRow(QStringLiteral("MAC"), m_mac);
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    for (const auto &[caption, action] : {std::pair{"Refresh", &TPrtSecDelCtrlForm::Refresh},
-                                          std::pair{"Set", &TPrtSecDelCtrlForm::Set}})
-        AddButton(buttons, QString::fromUtf8(caption), QStringLiteral("btn") + QString::fromUtf8(caption),
-                  [this, action = action] { (this->*action)(); });
-    buttons->addStretch(1);
-
-    m_binding.BindEdits(0, "%s{l32}", {m_vlan});
-    m_binding.BindEdits(1, "%i{n0x768l3}", {m_global});
-    m_binding.BindEdits(2, "%s{l12}", {m_mac});
-    m_binding.BindDropDownList(3, m_activity);
-    resize(420, 170);
     Refresh();
 }
 
@@ -96,38 +83,38 @@ int TPrtSecDelCtrlForm::UnitPortCount(int unit) const
 
 void TPrtSecDelCtrlForm::ShowPort()
 {
-    const auto [unit, port] = SplitPort(m_global->text().toInt());
+    const auto [unit, port] = SplitPort(Edit(GlobalPort)->text().toInt());
     m_unit->setText(QString::number(unit));
-    m_port->setText(QString::number(port));
+    Edit(UnitPort)->setText(QString::number(port));
 }
 
 void TPrtSecDelCtrlForm::Refresh()
 {
-    ReadBinding(m_binding);
+    KvScalarDialog::Refresh();
     ShowPort();
 }
 
 void TPrtSecDelCtrlForm::Set()
 {
     m_unit->setText(QStringLiteral("1"));
-    if (m_vlan->text().isEmpty())
-        return void(Refuse(NoVlanText, m_vlan));
+    if (Edit(Vlan)->text().isEmpty())
+        return void(Refuse(NoVlanText, Edit(Vlan)));
     bool unitOk = false;
     bool portOk = false;
     const int unit = m_unit->text().toInt(&unitOk);
-    const int port = m_port->text().toInt(&portOk);
+    const int port = Edit(UnitPort)->text().toInt(&portOk);
     if (!unitOk || unit < 1)
         return void(Refuse(BadPortText, m_unit));
     if (!portOk || port < 1)
-        return void(Refuse(BadPortText, m_port));
+        return void(Refuse(BadPortText, Edit(UnitPort)));
     if (unit >= UnitsBelow || port > UnitPortCount(unit)) {
         m_unit->setText(QStringLiteral("0"));
-        m_port->setText(QStringLiteral("0"));
-        return void(Refuse(BadPortText, unit >= UnitsBelow ? m_unit : m_port));
+        Edit(UnitPort)->setText(QStringLiteral("0"));
+        return void(Refuse(BadPortText, unit >= UnitsBelow ? m_unit : Edit(UnitPort)));
     }
-    if (!KvIsAddressText(KvAddressType::Mac, m_mac->text().toStdString()))
-        return void(Refuse(BadMacText, m_mac));
-    m_global->setText(QString::number(port + unit * PortsPerUnit - PortsPerUnit));
-    m_activity->setCurrentIndex(StartPosition);
-    WriteBinding(m_binding);
+    if (!KvIsAddressText(KvAddressType::Mac, Edit(Mac)->text().toStdString()))
+        return void(Refuse(BadMacText, Edit(Mac)));
+    Edit(GlobalPort)->setText(QString::number(port + unit * PortsPerUnit - PortsPerUnit));
+    List(Activity)->setCurrentIndex(StartPosition);
+    WriteBinding(Binding());
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // Removes one address that port security locked: the VLAN by its name, the
 // port (unit and port within it; the device counts 64 ports per unit) and
 // the MAC address, written together with the "start" trigger.
-class TPrtSecDelCtrlForm : public KvFeatureDialog
+class TPrtSecDelCtrlForm : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -19,8 +16,9 @@ public:
 
     explicit TPrtSecDelCtrlForm(QWidget *owner);
 
-    void Refresh();
-    void Set();
+    // Reads the values and shows the port within its unit.
+    void Refresh() override;
+    void Set() override;
 
     // Unit and port of a global port number (0: both 0).
     static std::pair<int, int> SplitPort(int global);
@@ -30,11 +28,5 @@ private:
     // The ports of a unit as the dialog knows them (50 for one it does not).
     int UnitPortCount(int unit) const;
 
-    KvSNMPRequest2Edits &m_binding;
-    QLineEdit *m_vlan = nullptr;
-    QLineEdit *m_global = nullptr;   // the device's port number, hidden
-    QLineEdit *m_unit = nullptr;     // hidden
-    QLineEdit *m_port = nullptr;
-    QLineEdit *m_mac = nullptr;
-    QComboBox *m_activity = nullptr; // hidden
+    QLineEdit *m_unit = nullptr;   // hidden
 };

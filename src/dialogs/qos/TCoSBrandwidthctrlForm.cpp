@@ -35,7 +35,7 @@ constexpr KvTableLayout kLayout{
     .portPages = {},
     .counter = "ST_Count",
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 constexpr long long LowestRate = 64;

@@ -1,20 +1,10 @@
 #include "dialogs/secure/TCertificateFileForm.h"
 
-#include "dialogs/kit/KvCheckedFields.h"
-
-#include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
 #include "support/KvOptionList.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -24,6 +14,7 @@ const KvOptionList fileControl(controlRows);
 const KvOptionList showStatus(statusRows);
 
 using Row = TCertificateFileForm::Row;
+using enum KvScalarAction;
 
 constexpr KvSNMPVarDesc rows[] = {
     KvRow("1.3.6.1.4.1.32473.12.7.2.1", "Certificate File IP Address", KvSyntax::ipaddress, KvAccess::readwrite),
@@ -36,69 +27,41 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
-constexpr KvCheckedField fields[] = {
-    {Row::Address, "IP Address", "edtIPAddress", "%s{l16}", true},
-    {Row::FilePath, "File Path", "edtFilePath", "%s{l64}", true},
-    {Row::KeyFilePath, "Key File Path", "edtKeyFilePath", "%s{l64}", true},
-    {Row::Control, "File Control", "cbxFileControl", nullptr, true},
-    {Row::ShowStatus, "Show Status", "edtShowStatus", "%s", false},
+constexpr KvScalarField fields[] = {
+    {Row::Address, "edtIPAddress", "%s{l16}", "chkIPAddress", "IP Address"},
+    {Row::FilePath, "edtFilePath", "%s{l64}", "chkFilePath", "File Path"},
+    {Row::KeyFilePath, "edtKeyFilePath", "%s{l64}", "chkKeyFilePath", "Key File Path"},
+    {Row::Control, "cbxFileControl", nullptr, "chkFileControl", "File Control"},
+    {Row::ShowStatus, "edtShowStatus", "%s", nullptr, "Show Status", KvFieldLook::ReadOnly},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Set Checked ", "btnSet", SetChecked},
+    {"Check All", "btnCheckAll", CheckAll},
+    {"Clear All", "btnClearAll", ClearChecks},
+    {"Refresh", "btnRefresh", Refresh},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "SSL Certificate File",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .asynchronous = false,
+    .size = {520, 220},
 };
 
 } // namespace
 
 TCertificateFileForm::TCertificateFileForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("SSL Certificate File"));
-    m_binding.asynchronous = 0;
-    auto *outer = new QHBoxLayout(Content());
-    auto *grid = new QGridLayout;
-    outer->addLayout(grid, 1);
-    const KvCheckedFieldGrid built = KvBuildCheckedFields(*this, m_binding, grid, fields);
-    for (QWidget *control : built.controls)
-        m_edits.push_back(qobject_cast<QLineEdit *>(control));
-    for (QCheckBox *box : built.boxes)
-        if (box)
-            m_includes.push_back(box);
-    m_control = qobject_cast<QComboBox *>(built.controls[Row::Control]);
-    m_edits[Row::ShowStatus]->setReadOnly(true);
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Set Checked "), QStringLiteral("btnSet"), [this] { SetChecked(); });
-    AddButton(buttons, QStringLiteral("Check All"), QStringLiteral("btnCheckAll"), [this] { SetIncludeBoxes(true); });
-    AddButton(buttons, QStringLiteral("Clear All"), QStringLiteral("btnClearAll"), [this] { SetIncludeBoxes(false); });
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    buttons->addStretch(1);
-    resize(520, 220);
     Refresh();
 }
 
-QLineEdit *TCertificateFileForm::Edit(int row) const
-{
-    return m_edits.at(row);
-}
-
-void TCertificateFileForm::Refresh()
-{
-    ReadBinding(m_binding);
-    SetIncludeBoxes(false);
-}
-
-void TCertificateFileForm::SetChecked()
+bool TCertificateFileForm::CheckValues()
 {
     if (IncludeBox(Row::Address)->isChecked() && !KvIsDottedQuad(Edit(Row::Address)->text().toStdString()))
-        return void(Refuse("Please input a valid ip", Edit(Row::Address)));
-    // Nothing checked: nothing to write.
-    if (std::none_of(m_includes.begin(), m_includes.end(), [](QCheckBox *box) { return box && box->isChecked(); }))
-        return;
-    const bool sent = RunStep([this] {
-        KvColumnExclusion unchecked(m_binding.request.variables);
-        ExcludeUnchecked(m_binding, unchecked);
-        return m_binding.Set(false, true);
-    });
-    // A write that could not be sent keeps the fields as typed.
-    if (sent)
-        Refresh();
+        return Refuse("Please input a valid ip", Edit(Row::Address));
+    return true;
 }

@@ -1,20 +1,14 @@
 #include "dialogs/secure/TRampartCtrlForm.h"
 
-#include "dialogs/kit/KvCheckedFields.h"
-
 #include "snmp/KvRequestSteps.h"
 #include "support/KvFieldRules.h"
 #include "support/KvOptionList.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -24,6 +18,7 @@ const KvOptionList mode(modeRows);
 const KvOptionList currentStatus(statusRows);
 
 using Row = TRampartCtrlForm::Row;
+using enum KvScalarAction;
 
 constexpr KvSNMPVarDesc rows[] = {
     KvRow("1.3.6.1.4.1.32473.12.19.2.1", "Rising Threshold", KvSyntax::integer, KvAccess::readwrite),
@@ -38,84 +33,57 @@ constexpr KvSNMPVarDesc rows[] = {
 
 constexpr const char *ThresholdConstraint = "%i{n20x100l3}";
 
-constexpr KvCheckedField fields[] = {
-    {Row::Rising, "Rising Threshold", "edtRising", ThresholdConstraint, true},
-    {Row::Falling, "Falling Threshold", "edtFalling", ThresholdConstraint, true},
-    {Row::Mode, "Mode", "cbxMode", nullptr, true},
-    {Row::AlarmState, "Alarm State", "cbxAlarmState", nullptr, true},
-    {Row::CurrentStatus, "Current State", "cbxCurrentStatus", nullptr, false},
+constexpr KvScalarField fields[] = {
+    {Row::Rising, "edtRising", ThresholdConstraint, "chkRising", "Rising Threshold"},
+    {Row::Falling, "edtFalling", ThresholdConstraint, "chkFalling", "Falling Threshold"},
+    {Row::Mode, "cbxMode", nullptr, "chkMode", "Mode"},
+    {Row::AlarmState, "cbxAlarmState", nullptr, "chkAlarmState", "Alarm State"},
+    {Row::CurrentStatus, "cbxCurrentStatus", nullptr, nullptr, "Current State", KvFieldLook::Disabled},
 };
+
+constexpr KvScalarButton buttons[] = {
+    {"Set Chekced", "btnSet", SetChecked},
+    {"Check All", "btnCheckAll", CheckAll},
+    {"Clear Checks", "btnClearChecks", ClearChecks},
+    {"Refresh", "btnRefresh", Refresh},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "Rampart Control",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .asynchronous = false,
+    .size = {460, 220},
+};
+
 constexpr long long LowestThreshold = 20;
 constexpr long long HighestThreshold = 100;
 
 } // namespace
 
 TRampartCtrlForm::TRampartCtrlForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("Rampart Control"));
-    m_binding.asynchronous = 0;
-
-    auto *outer = new QHBoxLayout(Content());
-    auto *grid = new QGridLayout;
-    outer->addLayout(grid, 1);
-    const KvCheckedFieldGrid built = KvBuildCheckedFields(*this, m_binding, grid, fields);
-    m_controls = built.controls;
-    m_controls.resize(Row::Interval + 1, nullptr);
-    for (QCheckBox *box : built.boxes) {
-        if (!box)
-            continue;
-        m_includes.push_back(box);
-        connect(box, &QCheckBox::toggled, this, [this] { IncludeChanged(); });
-    }
-    m_controls[Row::CurrentStatus]->setEnabled(false);
+    // Set is enabled while a box is checked.
+    for (int row : {Row::Rising, Row::Falling, Row::Mode, Row::AlarmState})
+        connect(IncludeBox(row), &QCheckBox::toggled, this, [this] { SetButton()->setEnabled(AnyIncluded()); });
     m_fallingRead = new QLabel(Content());
     m_fallingRead->setObjectName(QStringLiteral("lblFalling"));
     m_fallingRead->hide();
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    m_set = AddButton(buttons, QStringLiteral("Set Chekced"), QStringLiteral("btnSet"), [this] { SetChecked(); });
-    AddButton(buttons, QStringLiteral("Check All"), QStringLiteral("btnCheckAll"), [this] { SetIncludeBoxes(true); });
-    AddButton(buttons, QStringLiteral("Clear Checks"), QStringLiteral("btnClearChecks"),
-              [this] { SetIncludeBoxes(false); });
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    buttons->addStretch(1);
-    m_set->setEnabled(false);
-    resize(460, 220);
+    SetButton()->setEnabled(false);
     Refresh();
-}
-
-QLineEdit *TRampartCtrlForm::Edit(int row) const
-{
-    return qobject_cast<QLineEdit *>(m_controls.at(row));
-}
-
-QComboBox *TRampartCtrlForm::List(int row) const
-{
-    return qobject_cast<QComboBox *>(m_controls.at(row));
-}
-
-QCheckBox *TRampartCtrlForm::IncludeBox(int row) const
-{
-    return m_includes.at(row);
-}
-
-void TRampartCtrlForm::IncludeChanged()
-{
-    m_set->setEnabled(std::any_of(m_includes.begin(), m_includes.end(), [](QCheckBox *box) { return box->isChecked(); }));
 }
 
 void TRampartCtrlForm::Refresh()
 {
-    if (m_binding.busy)
+    if (Binding().busy)
         return;
-    if (ReadBinding(m_binding))
+    if (ReadBinding(Binding()))
         m_fallingRead->setText(Edit(Row::Falling)->text());
 }
 
-void TRampartCtrlForm::SetChecked()
+bool TRampartCtrlForm::CheckValues()
 {
     const struct
     {
@@ -126,8 +94,13 @@ void TRampartCtrlForm::SetChecked()
     for (const auto &t : thresholds)
         if (IncludeBox(t.row)->isChecked()
             && !KvIsWholeNumberIn(Edit(t.row)->text().toStdString(), LowestThreshold, HighestThreshold))
-            return void(Refuse(t.message, Edit(t.row)));
-    if (m_binding.busy)
+            return Refuse(t.message, Edit(t.row));
+    return true;
+}
+
+void TRampartCtrlForm::SetChecked()
+{
+    if (!CheckValues() || Binding().busy)
         return;
     // A lowered falling threshold goes first.
     const bool fallingFirst = IncludeBox(Row::Rising)->isChecked() && IncludeBox(Row::Falling)->isChecked()
@@ -139,9 +112,9 @@ void TRampartCtrlForm::SetChecked()
         for (int row : order) {
             if (!IncludeBox(row)->isChecked())
                 continue;
-            KvColumnExclusion alone(m_binding.request.variables);
+            KvColumnExclusion alone(Binding().request.variables);
             alone.ExcludeUnless([row](int other) { return other == row; });
-            m_binding.Set(false, true);
+            Binding().Set(false, true);
         }
         return true;
     });

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // The Rampart engine's thresholds, mode and alarm state. Only the fields
 // whose include box is checked are written, each in a request of its own;
 // a lowered falling threshold goes before the rising one so that the
 // device never holds a falling threshold above the rising one.
-class TRampartCtrlForm : public KvFeatureDialog
+class TRampartCtrlForm : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -20,20 +15,16 @@ public:
 
     explicit TRampartCtrlForm(QWidget *owner);
 
-    void Refresh();
-    void SetChecked();
+    // Reads the values and keeps the falling threshold read (the include
+    // boxes stay as they are).
+    void Refresh() override;
+    void SetChecked() override;
 
-    QLineEdit *Edit(int row) const;
-    QComboBox *List(int row) const;
-    QCheckBox *IncludeBox(int row) const;
-    QPushButton *SetButton() const { return m_set; }
+    QPushButton *SetButton() const { return Button("btnSet"); }
+
+protected:
+    bool CheckValues() override;
 
 private:
-    void IncludeChanged();
-
-    KvSNMPRequest2Edits &m_binding;
-    std::vector<QWidget *> m_controls;     // by row
-    std::vector<QCheckBox *> m_includes;   // rows 0 to 3
-    QLabel *m_fallingRead = nullptr;       // the falling threshold read last
-    QPushButton *m_set = nullptr;
+    QLabel *m_fallingRead = nullptr;   // the falling threshold read last
 };

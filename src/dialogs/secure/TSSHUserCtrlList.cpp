@@ -46,7 +46,7 @@ constexpr KvTableLayout kLayout{
     .counter = "ST_Count",
     .counterCaption = "Sample",
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 } // namespace

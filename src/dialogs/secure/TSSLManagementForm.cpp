@@ -5,12 +5,8 @@
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -29,88 +25,104 @@ constexpr const char *suiteNames[TSSLManagementForm::SuiteCount] = {
     "RSA-EXPORT-with-RC4-40-MD5"};
 constexpr int suiteBits[TSSLManagementForm::SuiteCount] = {8, 4, 2, 1};
 
+// The suites' lists are the dialog's own, keyed after the rows.
+constexpr int FirstSuite = CacheTimeout + 1;
+
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = Status, .control = "cbxStatus", .caption = "SSL Status"},
+    {.row = FirstSuite, .control = "cbxSuite1", .caption = suiteNames[0], .look = KvFieldLook::Own},
+    {.row = FirstSuite + 1, .control = "cbxSuite2", .caption = suiteNames[1], .look = KvFieldLook::Own},
+    {.row = FirstSuite + 2, .control = "cbxSuite3", .caption = suiteNames[2], .look = KvFieldLook::Own},
+    {.row = FirstSuite + 3, .control = "cbxSuite4", .caption = suiteNames[3], .look = KvFieldLook::Own},
+    {.row = CacheTimeout, .control = "edtCacheTimeout", .constraint = "%i{n60x86400l5}", .caption = "Cache Time Out"},
+    {.row = CipherSuites, .control = "edtCipherSuites", .constraint = "%s{l2}", .look = KvFieldLook::Hidden},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Set", "btnSet", Set},
+    {"Refresh", "btnRefresh", Refresh},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "SSL Management",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .size = {480, 240},
+};
+
 constexpr int AnswerWaitMs = 30000;
 
 } // namespace
 
 TSSLManagementForm::TSSLManagementForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("SSL Management"));
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    m_status = new QComboBox(Content());
-    m_status->setObjectName(QStringLiteral("cbxStatus"));
-    form->addRow(QStringLiteral("SSL Status"), m_status);
     for (int suite = 0; suite < SuiteCount; ++suite) {
-        m_suites[suite] = new QComboBox(Content());
-        m_suites[suite]->setObjectName(QStringLiteral("cbxSuite%1").arg(suite + 1));
-        m_suites[suite]->addItems({QStringLiteral("disabled"), QStringLiteral("enabled")});
-        m_suites[suite]->setCurrentIndex(-1);
-        form->addRow(QString::fromUtf8(suiteNames[suite]), m_suites[suite]);
+        SuiteList(suite)->addItems({QStringLiteral("disabled"), QStringLiteral("enabled")});
+        SuiteList(suite)->setCurrentIndex(-1);
     }
-    m_timeout = new QLineEdit(Content());
-    m_timeout->setObjectName(QStringLiteral("edtCacheTimeout"));
-    form->addRow(QStringLiteral("Cache Time Out"), m_timeout);
-    m_suitesText = new QLineEdit(Content());
-    m_suitesText->setObjectName(QStringLiteral("edtCipherSuites"));
-    m_suitesText->hide();
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    m_set = AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    buttons->addStretch(1);
-
-    m_binding.BindDropDownList(Status, m_status);
-    m_binding.BindEdits(CipherSuites, "%s{l2}", {m_suitesText});
-    m_binding.BindEdits(CacheTimeout, "%i{n60x86400l5}", {m_timeout});
-    m_binding.OnReadDone = [this] { ShowSuites(); };
-    resize(480, 240);
+    Binding().OnReadDone = [this] { ShowSuites(); };
     Refresh();
+}
+
+QComboBox *TSSLManagementForm::StatusList() const
+{
+    return List(Status);
+}
+
+QLineEdit *TSSLManagementForm::TimeoutEdit() const
+{
+    return Edit(CacheTimeout);
+}
+
+QComboBox *TSSLManagementForm::SuiteList(int suite) const
+{
+    return List(FirstSuite + suite);
 }
 
 void TSSLManagementForm::ShowSuites()
 {
-    const QString text = m_suitesText->text();
+    const QString text = Edit(CipherSuites)->text();
     if (text.size() != 2 || !IsHexDigit(text[0].toLatin1()))
         return;
     const int digit = HexDigitValue(text[0].toUpper().toLatin1());
     for (int suite = 0; suite < SuiteCount; ++suite)
-        m_suites[suite]->setCurrentIndex((digit & suiteBits[suite]) ? 1 : 0);
+        SuiteList(suite)->setCurrentIndex((digit & suiteBits[suite]) ? 1 : 0);
 }
 
 QString TSSLManagementForm::SuitesText() const
 {
     int digit = 0;
     for (int suite = 0; suite < SuiteCount; ++suite)
-        if (m_suites[suite]->currentIndex() == 1)
+        if (SuiteList(suite)->currentIndex() == 1)
             digit += suiteBits[suite];
     return QString::number(digit, 16).toUpper() + QLatin1Char('0');
 }
 
 void TSSLManagementForm::Refresh()
 {
-    ReadUnlessBusy(m_binding);
+    ReadUnlessBusy(Binding());
 }
 
 void TSSLManagementForm::Set()
 {
-    const bool empty = m_status->currentIndex() < 0 || m_timeout->text().isEmpty()
-        || std::any_of(std::begin(m_suites), std::end(m_suites), [](QComboBox *list) { return list->currentIndex() < 0; });
+    bool empty = StatusList()->currentIndex() < 0 || TimeoutEdit()->text().isEmpty();
+    for (int suite = 0; suite < SuiteCount; ++suite)
+        empty = empty || SuiteList(suite)->currentIndex() < 0;
     if (empty) {
         KvMessageBox("Some items are empty.", this, KvMsgButtons::Ok, KvMsgIcon::Warning);
-        m_set->setFocus();
+        Button("btnSet")->setFocus();
         return;
     }
-    if (!RequireIdle(m_binding))
+    if (!RequireIdle(Binding()))
         return;
-    m_suitesText->setText(SuitesText());
+    Edit(CipherSuites)->setText(SuitesText());
     // A write that could not be sent keeps the fields as typed.
-    if (!WriteBinding(m_binding))
+    if (!WriteBinding(Binding()))
         return;
-    m_binding.WaitUntilIdle(AnswerWaitMs);
+    Binding().WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }

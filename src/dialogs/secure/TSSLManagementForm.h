@@ -1,14 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // The SSL server: its state, the session cache timeout and which of four
 // cipher suites it offers (bits of one octet on the device, a list each
 // here).
-class TSSLManagementForm : public KvFeatureDialog
+class TSSLManagementForm : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -17,22 +14,16 @@ public:
 
     explicit TSSLManagementForm(QWidget *owner);
 
-    void Refresh();
-    void Set();
+    // Reads the values unless a read or write runs.
+    void Refresh() override;
+    void Set() override;
 
-    QComboBox *StatusList() const { return m_status; }
-    QLineEdit *TimeoutEdit() const { return m_timeout; }
-    QComboBox *SuiteList(int suite) const { return m_suites[suite]; }
+    QComboBox *StatusList() const;
+    QLineEdit *TimeoutEdit() const;
+    QComboBox *SuiteList(int suite) const;
 
 private:
     // The lists from the hidden cipher-suite text, and back.
     void ShowSuites();
     QString SuitesText() const;
-
-    KvSNMPRequest2Edits &m_binding;
-    QComboBox *m_status = nullptr;
-    QLineEdit *m_suitesText = nullptr;   // hidden: the octet as hexadecimal digits
-    QLineEdit *m_timeout = nullptr;
-    QComboBox *m_suites[SuiteCount] = {};
-    QPushButton *m_set = nullptr;
 };

@@ -5,10 +5,7 @@
 #include "dialogs/kit/ProgressFormUnit.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -17,36 +14,39 @@ constexpr KvSNMPVarDesc stateRows[] = {
     KvEndRows(),
 };
 
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = 0, .control = "cbxSTPState", .caption = "Spanning Tree Algorithm"},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Set", "btnSet", Set},
+    {"Refresh", "btnRefresh", Refresh},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "Spanning Tree Algorithm",
+    .rows = stateRows,
+    .fields = fields,
+    .buttons = buttons,
+    .size = {420, 120},
+};
+
 constexpr int AnswerWaitMs = 30000;
 
 } // namespace
 
 TSpanningTreeAlgorithmForm::TSpanningTreeAlgorithmForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_state(AddBinding(stateRows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
     , m_opened(AddBinding(stateRows, SVT_SV, 0))
 {
-    setWindowTitle(QStringLiteral("Spanning Tree Algorithm"));
-    auto *outer = new QHBoxLayout(Content());
-    auto *form = new QFormLayout;
-    outer->addLayout(form, 1);
-    m_list = new QComboBox(Content());
-    m_list->setObjectName(QStringLiteral("cbxSTPState"));
-    form->addRow(QStringLiteral("Spanning Tree Algorithm"), m_list);
     m_openedState = new QLabel(Content());
     m_openedState->setObjectName(QStringLiteral("lblState"));
     m_openedState->hide();
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    buttons->addStretch(1);
-
-    m_state.BindDropDownList(0, m_list);
     m_opened.BindPart(0, 0, KvSyntax::integer, nullptr, m_openedState);
-    resize(420, 120);
     ReadBinding(m_opened);
-    ReadBinding(m_state);
+    ReadBinding(Binding());
 }
 
 void TSpanningTreeAlgorithmForm::Refresh()
@@ -55,16 +55,16 @@ void TSpanningTreeAlgorithmForm::Refresh()
     // one written), not the state of the opening: else a second change
     // back would be taken for no change and never sent.
     ReadUnlessBusy(m_opened);
-    ReadBinding(m_state);
+    ReadBinding(Binding());
 }
 
 void TSpanningTreeAlgorithmForm::Set()
 {
-    if (m_state.busy)
+    if (Binding().busy)
         return;
-    const QString chosen = m_list->currentText();
+    const QString chosen = StateList()->currentText();
     if (chosen == QLatin1String(KvStpObjects::Disabled)) {
-        if (!WriteBinding(m_state, true))
+        if (!WriteBinding(Binding(), true))
             return;
     } else if (chosen == m_openedState->text()) {
         return;
@@ -74,11 +74,11 @@ void TSpanningTreeAlgorithmForm::Set()
         TProgressForm progress(this);
         progress.setWindowTitle(QStringLiteral("Enable STP Progress"));
         progress.SetPrompt(QStringLiteral("Enable STP is doing..."));
-        if (!WriteBinding(m_state))
+        if (!WriteBinding(Binding()))
             return;
         progress.exec();
     }
     // Read again once the write has been answered.
-    m_state.WaitUntilIdle(AnswerWaitMs);
+    Binding().WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLabel;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // Switches the spanning tree protocol on or off. Enabling it makes the
 // switch compute its topology: the user confirms and a progress window
 // gives the switch its time.
-class TSpanningTreeAlgorithmForm : public KvFeatureDialog
+class TSpanningTreeAlgorithmForm : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -17,13 +14,11 @@ public:
 
     explicit TSpanningTreeAlgorithmForm(QWidget *owner);
 
-    void Refresh();
-    void Set();
-    QComboBox *StateList() const { return m_list; }
+    void Refresh() override;
+    void Set() override;
+    QComboBox *StateList() const { return List(0); }
 
 private:
-    KvSNMPRequest2Edits &m_state;
-    KvSNMPRequest2Edits &m_opened;   // the state read when the dialog opened
-    QComboBox *m_list = nullptr;
+    KvSNMPRequest2Edits &m_opened;   // the state last read or written
     QLabel *m_openedState = nullptr;
 };

@@ -5,11 +5,8 @@
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -24,79 +21,90 @@ constexpr KvSNMPVarDesc rows[] = {
     KvEndRows(),
 };
 
+// The capacity shows decoded, in an edit of the dialog's own.
+constexpr int CapacityShown = ResetOnReboot + 1;
+
+using enum KvScalarAction;
+
+constexpr KvScalarField fields[] = {
+    {.row = CapacityShown, .control = "timecapacityEdit", .caption = rows[Capacity].label, .look = KvFieldLook::Shown},
+    {.row = Clock, .control = "currentclockEdit", .constraint = "%s{l22}"},
+    {.row = ResetOnReboot, .control = "cbxReset", .look = KvFieldLook::Disabled},
+};
+
+constexpr KvScalarButton buttons[] = {
+    {"Refresh", "btnRefresh", Refresh},
+    {"Set", "btnSet", Set},
+    {"Close", "btnClose", Close},
+};
+
+constexpr KvScalarLayout kLayout{
+    .title = "Current Time",
+    .rows = rows,
+    .fields = fields,
+    .buttons = buttons,
+    .size = {700, 170},
+};
+
 // How long Set waits for the write's answer before reading again.
 constexpr int AnswerWaitMs = 30000;
 
 } // namespace
 
 TCurrentTimeForm::TCurrentTimeForm(QWidget *owner)
-    : KvFeatureDialog(owner)
-    , m_binding(AddBinding(rows, SVT_SV, 0))
+    : KvScalarDialog(owner, kLayout)
 {
-    setWindowTitle(QStringLiteral("Current Time"));
-    auto *outer = new QHBoxLayout(Content());
-    auto *grid = new QGridLayout;
-    outer->addLayout(grid, 1);
     m_capacityText = new QLabel(Content());
     m_capacityText->setObjectName(QStringLiteral("tempText"));
     m_capacityText->hide();
-    m_capacity = new QLineEdit(Content());
-    m_capacity->setObjectName(QStringLiteral("timecapacityEdit"));
-    m_capacity->setEnabled(false);
-    m_clock = new QLineEdit(Content());
-    m_clock->setObjectName(QStringLiteral("currentclockEdit"));
-    m_reset = new QComboBox(Content());
-    m_reset->setObjectName(QStringLiteral("cbxReset"));
-    m_reset->setEnabled(false);
-    const std::pair<int, QWidget *> fields[] = {{Capacity, m_capacity}, {Clock, m_clock}, {ResetOnReboot, m_reset}};
-    for (const auto &[row, control] : fields) {
-        grid->addWidget(new QLabel(QString::fromUtf8(rows[row].label), Content()), row, 0);
-        grid->addWidget(control, row, 1);
-    }
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
-
-    auto *buttons = new QVBoxLayout;
-    outer->addLayout(buttons);
-    AddButton(buttons, QStringLiteral("Refresh"), QStringLiteral("btnRefresh"), [this] { Refresh(); });
-    AddButton(buttons, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Set(); });
-    AddButton(buttons, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { close(); });
-    buttons->addStretch(1);
-
-    m_binding.BindPart(Capacity, 0, KvSyntax::bitstr, nullptr, m_capacityText);
-    m_binding.BindEdits(Clock, "%s{l22}", {m_clock});
-    m_binding.BindDropDownList(ResetOnReboot, m_reset);
-    m_binding.OnReadDone = [this] { ShowCapacity(); };
-    resize(700, 170);
+    Binding().BindPart(Capacity, 0, KvSyntax::bitstr, nullptr, m_capacityText);
+    CapacityEdit()->setReadOnly(false);
+    CapacityEdit()->setEnabled(false);
+    Binding().OnReadDone = [this] { ShowCapacity(); };
     Refresh();
+}
+
+QLineEdit *TCurrentTimeForm::CapacityEdit() const
+{
+    return Edit(CapacityShown);
+}
+
+QLineEdit *TCurrentTimeForm::ClockEdit() const
+{
+    return Edit(Clock);
+}
+
+QComboBox *TCurrentTimeForm::ResetList() const
+{
+    return List(ResetOnReboot);
 }
 
 void TCurrentTimeForm::ShowCapacity()
 {
     if (const auto text = KvClockCapacityText(m_capacityText->text().toStdString())) {
-        m_capacity->setText(QString::fromStdString(*text));
-        m_capacity->setCursorPosition(0);
+        CapacityEdit()->setText(QString::fromStdString(*text));
+        CapacityEdit()->setCursorPosition(0);
     }
 }
 
-void TCurrentTimeForm::Refresh()
+bool TCurrentTimeForm::CheckValues()
 {
-    RefreshBinding(m_binding);
+    if (ClockEdit()->text().isEmpty())
+        return Refuse("The Current Edit should not be empty!", ClockEdit());
+    // A text that is no date and time would go out as a zeroed clock.
+    std::string why;
+    if (!KvCheckValueText(ClockEdit()->text().toStdString(), KvSyntax::datetime, why))
+        return Refuse(InvalidClockText, ClockEdit());
+    return true;
 }
 
 void TCurrentTimeForm::Set()
 {
-    if (m_clock->text().isEmpty())
-        return void(Refuse("The Current Edit should not be empty!", m_clock));
-    // A text that is no date and time would go out as a zeroed clock.
-    std::string why;
-    if (!KvCheckValueText(m_clock->text().toStdString(), KvSyntax::datetime, why))
-        return void(Refuse(InvalidClockText, m_clock));
-    if (!RequireIdle(m_binding))
+    if (!CheckValues() || !RequireIdle(Binding()))
         return;
     // A write that could not be sent keeps the fields as typed.
-    if (!WriteBinding(m_binding))
+    if (!WriteBinding(Binding()))
         return;
-    m_binding.WaitUntilIdle(AnswerWaitMs);
+    Binding().WaitUntilIdle(AnswerWaitMs);
     Refresh();
 }

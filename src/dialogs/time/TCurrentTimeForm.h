@@ -1,14 +1,10 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // The switch's clock: what it can keep time with, and its current time,
 // which Set writes.
-class TCurrentTimeForm : public KvFeatureDialog
+class TCurrentTimeForm : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -18,19 +14,17 @@ public:
 
     explicit TCurrentTimeForm(QWidget *owner);
 
-    void Refresh();
-    void Set();
+    void Set() override;
 
-    QLineEdit *CapacityEdit() const { return m_capacity; }
-    QLineEdit *ClockEdit() const { return m_clock; }
-    QComboBox *ResetList() const { return m_reset; }
+    QLineEdit *CapacityEdit() const;
+    QLineEdit *ClockEdit() const;
+    QComboBox *ResetList() const;
+
+protected:
+    bool CheckValues() override;
 
 private:
     void ShowCapacity();
 
-    KvSNMPRequest2Edits &m_binding;
-    QLabel *m_capacityText = nullptr;   // the capacity as read, decoded into m_capacity
-    QLineEdit *m_capacity = nullptr;
-    QLineEdit *m_clock = nullptr;
-    QComboBox *m_reset = nullptr;
+    QLabel *m_capacityText = nullptr;   // the capacity as read, decoded into the capacity edit
 };

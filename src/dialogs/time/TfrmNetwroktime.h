@@ -1,14 +1,11 @@
 #pragma once
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
-class QComboBox;
-class QLineEdit;
+#include "dialogs/kit/KvScalarDialog.h"
 
 // Network time (SNTP): its state, the two servers and the poll interval.
 // Only the checked fields are written, in one request; the include boxes
 // are cleared after every read.
-class TfrmNetwroktime : public KvFeatureDialog
+class TfrmNetwroktime : public KvScalarDialog
 {
     Q_OBJECT
 
@@ -17,16 +14,8 @@ public:
 
     explicit TfrmNetwroktime(QWidget *owner);
 
-    void Refresh();
-    void SetChecked();
+    QComboBox *StateList() const { return List(State); }
 
-    QWidget *Control(int row) const { return m_controls.at(row); }
-    QLineEdit *Edit(int row) const;
-    QComboBox *StateList() const;
-    QCheckBox *IncludeBox(int row) const { return m_boxes.at(row); }
-
-private:
-    KvSNMPRequest2Edits &m_binding;
-    std::vector<QWidget *> m_controls;   // by row
-    std::vector<QCheckBox *> m_boxes;    // by row (null where none)
+protected:
+    bool CheckValues() override;
 };

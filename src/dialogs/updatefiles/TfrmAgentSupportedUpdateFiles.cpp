@@ -63,7 +63,7 @@ const KvTableLayout kLayout{
     .portPages = {},
     .counter = "ST_Count",
     .asynchronous = true,
-    .scaledOnShow = true,
+    .growsOffStandardDpi = true,
 };
 
 // The text fields whose box, when checked, needs a value, in the order they are tested.
