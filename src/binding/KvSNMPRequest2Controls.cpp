@@ -10,12 +10,15 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 
 #include <utility>
 
 namespace {
 
 constexpr const char *StopText = "Stop, SNMP Request is not active.";
+// How often a kept failure looks again whether a read still runs.
+constexpr int KeptFailureRetryMs = 50;
 
 // The wait cursor for as long as a synchronous exchange blocks the window.
 class WaitCursor
@@ -140,6 +143,26 @@ void KvSNMPRequest2Controls::KeepFailureShown()
         m_keptFailure = panel->text();
     else if (auto *bar = qobject_cast<QStatusBar *>(statusTarget.data()))
         m_keptFailure = bar->currentMessage();
+    else
+        return;
+    DropKeptFailureUnlessRead(++m_keptSerial, 0);
+}
+
+void KvSNMPRequest2Controls::DropKeptFailureUnlessRead(unsigned serial, int afterMs)
+{
+    // The failure is for the read that runs now or starts before control
+    // is back in the event loop (the re-read after the write). Once the
+    // binding is idle without such a read, it goes: a read the user starts
+    // later ends on its own outcome.
+    std::weak_ptr<int> guard = m_guard;
+    QTimer::singleShot(afterMs, [guard, this, serial] {
+        if (guard.expired() || serial != m_keptSerial || m_keptFailure.isEmpty())
+            return;
+        if (busy || m_readOutstanding || request.pending > 0)
+            DropKeptFailureUnlessRead(serial, KeptFailureRetryMs);
+        else
+            m_keptFailure.clear();
+    });
 }
 
 void KvSNMPRequest2Controls::ShowReadOk()
@@ -238,6 +261,8 @@ bool KvSNMPRequest2Controls::Get()
             }
             GetDone();
             busy = false;
+            if (failed)
+                m_keptFailure.clear();   // the read shows its own error
             if (failed && statusTarget)
                 ReportGetError(failure);
             else if (ok)
@@ -257,6 +282,8 @@ bool KvSNMPRequest2Controls::Get()
             ok = false;
         }
         busy = false;
+        if (failed)
+            m_keptFailure.clear();
         if (failed && statusTarget)
             ReportGetError(failure);
         return ok;
@@ -307,6 +334,7 @@ void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
         if (result.code != 0) {
             busy = false;
             m_messageIndex = 0;
+            m_keptFailure.clear();
             if (onGetDone && !m_destroying)
                 onGetDone(*this, result);
             else
