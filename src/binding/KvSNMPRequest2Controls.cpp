@@ -19,6 +19,10 @@ namespace {
 constexpr const char *StopText = "Stop, SNMP Request is not active.";
 // How often a kept failure looks again whether a read still runs.
 constexpr int KeptFailureRetryMs = 50;
+// The status target's property holding a kept failure, so that every
+// binding reporting there keeps it through its read (a dialog's bindings
+// share one status panel).
+constexpr const char *KeptFailureProperty = "kvKeptFailure";
 
 // The wait cursor for as long as a synchronous exchange blocks the window.
 class WaitCursor
@@ -145,6 +149,7 @@ void KvSNMPRequest2Controls::KeepFailureShown()
         m_keptFailure = bar->currentMessage();
     else
         return;
+    statusTarget->setProperty(KeptFailureProperty, m_keptFailure);
     DropKeptFailureUnlessRead(++m_keptSerial, 0);
 }
 
@@ -156,12 +161,13 @@ void KvSNMPRequest2Controls::DropKeptFailureUnlessRead(unsigned serial, int afte
     // later ends on its own outcome.
     std::weak_ptr<int> guard = m_guard;
     QTimer::singleShot(afterMs, [guard, this, serial] {
-        if (guard.expired() || serial != m_keptSerial || m_keptFailure.isEmpty())
+        if (guard.expired() || serial != m_keptSerial)
             return;
         if (busy || m_readOutstanding || request.pending > 0)
-            DropKeptFailureUnlessRead(serial, KeptFailureRetryMs);
-        else
-            m_keptFailure.clear();
+            return DropKeptFailureUnlessRead(serial, KeptFailureRetryMs);
+        if (statusTarget && statusTarget->property(KeptFailureProperty).toString() == m_keptFailure)
+            statusTarget->setProperty(KeptFailureProperty, QVariant());
+        m_keptFailure.clear();
     });
 }
 
@@ -169,11 +175,13 @@ void KvSNMPRequest2Controls::ShowReadOk()
 {
     if (!statusTarget)
         return;
-    if (m_keptFailure.isEmpty()) {
+    // A failure another binding of the same status target keeps counts too.
+    const QString shared = statusTarget->property(KeptFailureProperty).toString();
+    if (m_keptFailure.isEmpty() && shared.isEmpty()) {
         ShowStatus(ErrorText(KvErr::Ok));
         return;
     }
-    const QString kept = std::exchange(m_keptFailure, QString());
+    const QString kept = m_keptFailure.isEmpty() ? shared : m_keptFailure;
     if (auto *panel = qobject_cast<QLabel *>(statusTarget.data()))
         panel->setText(kept);
     else if (auto *bar = qobject_cast<QStatusBar *>(statusTarget.data()))
@@ -261,8 +269,6 @@ bool KvSNMPRequest2Controls::Get()
             }
             GetDone();
             busy = false;
-            if (failed)
-                m_keptFailure.clear();   // the read shows its own error
             if (failed && statusTarget)
                 ReportGetError(failure);
             else if (ok)
@@ -282,8 +288,6 @@ bool KvSNMPRequest2Controls::Get()
             ok = false;
         }
         busy = false;
-        if (failed)
-            m_keptFailure.clear();
         if (failed && statusTarget)
             ReportGetError(failure);
         return ok;
@@ -334,7 +338,6 @@ void KvSNMPRequest2Controls::GetAnswer(const KvSNMPError &result)
         if (result.code != 0) {
             busy = false;
             m_messageIndex = 0;
-            m_keptFailure.clear();
             if (onGetDone && !m_destroying)
                 onGetDone(*this, result);
             else
