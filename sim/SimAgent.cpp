@@ -279,6 +279,13 @@ void SimAgent::handleSet(int mode, netsnmp_agent_request_info *info, netsnmp_req
     const void *session = info->asp;
     switch (mode) {
     case MODE_SET_RESERVE1:
+        if (m_refuseWrites) {
+            // The first binding carries the status, as an agent that
+            // refuses the whole request answers.
+            if (requests)
+                netsnmp_set_request_error(info, requests, m_refuseWrites);
+            return;
+        }
         if (m_txn.session != session || m_txn.checked)
             m_txn = Transaction();
         m_txn.session = session;

@@ -36,6 +36,9 @@ public:
     // The largest message the agent sends (0: the UDP limit): a larger
     // answer gets tooBig.
     void setMessageLimit(unsigned maxBytes) { m_maxMessage = maxBytes; }
+    // Every SET gets this error status on its first binding and changes
+    // nothing (0: SETs are served).
+    void setWriteRefusal(int errorStatus) { m_refuseWrites = errorStatus; }
     // Agent time per answered binding, charged to the answer (see SimLink.h).
     void setBindingCost(unsigned microseconds) { m_costUs = microseconds; }
 
@@ -58,6 +61,7 @@ private:
     bool m_bulkError = false;
     unsigned m_maxMessage = 0;
     unsigned m_costUs = 0;
+    int m_refuseWrites = 0;
 
     // The answer being built: its request and the bytes of its bindings.
     struct Answer

@@ -66,7 +66,27 @@ const OptionSpec kOptions[] = {
     {"bench-table", true},    {"delay", true},       {"loss", true},           {"bulk-max", true},
     {"bulk-error", false},    {"help", false},
     {"user-file", true},      {"max-msg", true},     {"cost-us", true},
+    {"refuse-writes", true},
 };
+
+// The error statuses of RFC 3416 a SET may get, by their names there.
+const std::pair<const char *, int> kWriteErrors[] = {
+    {"tooBig", 1},          {"noSuchName", 2},         {"badValue", 3},
+    {"readOnly", 4},        {"genErr", 5},             {"noAccess", 6},
+    {"wrongType", 7},       {"wrongLength", 8},        {"wrongEncoding", 9},
+    {"wrongValue", 10},     {"noCreation", 11},        {"inconsistentValue", 12},
+    {"resourceUnavailable", 13}, {"commitFailed", 14}, {"undoFailed", 15},
+    {"authorizationError", 16},  {"notWritable", 17},  {"inconsistentName", 18},
+};
+
+// An error status by its name or its number (1 to 18); 0 when it is neither.
+int writeErrorStatus(const std::string &text)
+{
+    for (const auto &[name, status] : kWriteErrors)
+        if (text == name || text == std::to_string(status))
+            return status;
+    return 0;
+}
 
 const OptionSpec *findOption(const std::string &name)
 {
@@ -191,6 +211,11 @@ void applyOption(SimOptions &options, const std::string &name, const std::string
         if (!parseNumber(value, 1000000, number))
             throw SimOptionError("--cost-us needs microseconds from 0 to 1000000");
         options.costUs = static_cast<unsigned>(number);
+    } else if (name == "refuse-writes") {
+        options.refuseWrites = writeErrorStatus(value);
+        if (options.refuseWrites == 0)
+            throw SimOptionError("--refuse-writes needs an error status: a name such as noAccess or genErr, "
+                                 "or its number from 1 to 18");
     } else if (name == "help") {
         options.help = true;
     }
@@ -390,6 +415,10 @@ Options (each also accepted as --NAME=VALUE):
                          A larger answer gets tooBig.
   --cost-us N            every binding answered costs N microseconds of agent
                          time: answers wait for the agent, one after another.
+  --refuse-writes ERR    answer every SET with the error status ERR (a name
+                         such as noAccess, notWritable, genErr or
+                         commitFailed, or its number from 1 to 18) and change
+                         nothing, as an agent that refuses writes.
   --help                 show this text and exit.
   --version              show the version and exit.
 

@@ -38,6 +38,7 @@ struct SimOptions
     bool bulkError = false;     // every GETBULK gets genErr
     unsigned maxMessage = 0;    // largest message sent; 0: the UDP limit
     unsigned costUs = 0;        // agent time per answered binding
+    int refuseWrites = 0;       // every SET gets this error status; 0: SETs are served
     bool help = false;
 };
 

@@ -251,6 +251,7 @@ int main(int argc, char **argv)
     agent.setBulkLimits(options.bulkMax, options.bulkError);
     agent.setMessageLimit(options.maxMessage);
     agent.setBindingCost(options.costUs);
+    agent.setWriteRefusal(options.refuseWrites);
     // A GETBULK answer is bounded by the message size, not by net-snmp's
     // default of 100 bindings; the bound below only keeps the memory the
     // agent sets aside for one answer in check (no binding is smaller than

@@ -10,12 +10,19 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTime>
+#include <QTimer>
 
 #include <utility>
 
 namespace {
 
 constexpr const char *StopText = "Stop, SNMP Request is not active.";
+// How often a kept failure looks again whether a read still runs.
+constexpr int KeptFailureRetryMs = 50;
+// The status target's property holding a kept failure, so that every
+// binding reporting there keeps it through its read (a dialog's bindings
+// share one status panel).
+constexpr const char *KeptFailureProperty = "kvKeptFailure";
 
 // The wait cursor for as long as a synchronous exchange blocks the window.
 class WaitCursor
@@ -140,17 +147,41 @@ void KvSNMPRequest2Controls::KeepFailureShown()
         m_keptFailure = panel->text();
     else if (auto *bar = qobject_cast<QStatusBar *>(statusTarget.data()))
         m_keptFailure = bar->currentMessage();
+    else
+        return;
+    statusTarget->setProperty(KeptFailureProperty, m_keptFailure);
+    DropKeptFailureUnlessRead(++m_keptSerial, 0);
+}
+
+void KvSNMPRequest2Controls::DropKeptFailureUnlessRead(unsigned serial, int afterMs)
+{
+    // The failure is for the read that runs now or starts before control
+    // is back in the event loop (the re-read after the write). Once the
+    // binding is idle without such a read, it goes: a read the user starts
+    // later ends on its own outcome.
+    std::weak_ptr<int> guard = m_guard;
+    QTimer::singleShot(afterMs, [guard, this, serial] {
+        if (guard.expired() || serial != m_keptSerial)
+            return;
+        if (busy || m_readOutstanding || request.pending > 0)
+            return DropKeptFailureUnlessRead(serial, KeptFailureRetryMs);
+        if (statusTarget && statusTarget->property(KeptFailureProperty).toString() == m_keptFailure)
+            statusTarget->setProperty(KeptFailureProperty, QVariant());
+        m_keptFailure.clear();
+    });
 }
 
 void KvSNMPRequest2Controls::ShowReadOk()
 {
     if (!statusTarget)
         return;
-    if (m_keptFailure.isEmpty()) {
+    // A failure another binding of the same status target keeps counts too.
+    const QString shared = statusTarget->property(KeptFailureProperty).toString();
+    if (m_keptFailure.isEmpty() && shared.isEmpty()) {
         ShowStatus(ErrorText(KvErr::Ok));
         return;
     }
-    const QString kept = std::exchange(m_keptFailure, QString());
+    const QString kept = m_keptFailure.isEmpty() ? shared : m_keptFailure;
     if (auto *panel = qobject_cast<QLabel *>(statusTarget.data()))
         panel->setText(kept);
     else if (auto *bar = qobject_cast<QStatusBar *>(statusTarget.data()))

@@ -50,9 +50,13 @@ public:
     void ShowStatus(const std::string &text);
     // A failure the status target already shows and that the next read of
     // this binding must not hide: a read that ends well leaves the line in
-    // place of its "Ok" (a failed read shows its own error). Kept until a
-    // read ends, so a run of writes keeps the first failure.
+    // place of its "Ok" (a failed read shows its own error). Kept for the
+    // read that runs when the failure comes or starts before control
+    // returns to the event loop, so a run of writes followed by a read
+    // keeps the first failure; dropped once the binding is idle without
+    // one, so a later read ends on its own outcome.
     void KeepFailureShown();
+    bool KeepingFailure() const { return !m_keptFailure.isEmpty(); }
 
     // Reads the variable list. Asynchronous: true when sent (busy stays set
     // until the last answer). Errors found before sending raise KvException.
@@ -121,6 +125,8 @@ private:
     void ShowFailure(const std::string &text);
     // The outcome of a read that ended well: "Ok", or the failure kept.
     void ShowReadOk();
+    // Drops the kept failure of serial once no read or write runs.
+    void DropKeptFailureUnlessRead(unsigned serial, int afterMs);
     // The status line of text (the template of the running operation).
     QString StatusLine(const std::string &text) const;
     // Calls step with the request's error hook extended to record the
@@ -138,6 +144,7 @@ private:
     bool m_readOutstanding = false;
     std::string m_conditionText;
     QString m_keptFailure;
+    unsigned m_keptSerial = 0;
     // Answers check it: once it is gone they no longer reach this object.
     std::shared_ptr<int> m_guard = std::make_shared<int>(0);
 };

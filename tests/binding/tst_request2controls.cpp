@@ -107,6 +107,7 @@ private slots:
     void onGetDoneReplacesReporting();
     void conditionWithAssociatedReferences();
     void failedSyncSetShowsBoxAndRereads();
+    void keptFailureEndsWithoutARead();
     void successfulSyncSetWithoutTargetReturnsAtOnce();
     void asyncSetReportsThroughStatusOrBox();
     void exceptionInHookEndsTheWalk();
@@ -362,6 +363,41 @@ void TestRequest2Controls::failedSyncSetShowsBoxAndRereads()
     QVERIFY(!binding.busy);
     QVERIFY(before.contains("INTEGER"));
     QCOMPARE(snmpget(QString::fromStdString(Bench) + ".5.2"), before);
+}
+
+// A failed write that no read follows (a scalar group, a table written
+// without its re-read) leaves its failure shown, but a read the user starts
+// later ends on "Get: Ok!", in both modes.
+void TestRequest2Controls::keptFailureEndsWithoutARead()
+{
+    for (const uint8_t mode : {uint8_t(0), uint8_t(1)}) {
+        CountingBinding binding(m_form.get());
+        fillBench(binding.request.variables, MVT_UMV, "");
+        binding.asynchronous = mode;
+        binding.SetStatusPanel(m_panel);
+        KvSNMPVarList &list = binding.request.variables;
+        list.Row(0).value = "2";
+        list.Row(2).value = "9";   // not one of the enumeration's values
+        m_boxes.Clear();
+
+        if (mode == 0) {
+            QVERIFY(!binding.Set(false, false));
+        } else {
+            QVERIFY(binding.Set(false, false));
+            QTRY_VERIFY(!binding.busy);
+        }
+        QCOMPARE(int(m_boxes.calls().size()), 1);
+        const QString failure = m_panel->text();
+        QVERIFY2(failure.startsWith(QStringLiteral("Set: ") + QString::fromStdString(m_boxes.calls()[0].text)),
+                 qPrintable(failure));
+        QCOMPARE(binding.beforeGet, 0);
+        QTRY_VERIFY(!binding.KeepingFailure());
+        QCOMPARE(m_panel->text(), failure);
+
+        QVERIFY(binding.Get());
+        QTRY_VERIFY(!binding.busy);
+        QVERIFY2(m_panel->text().startsWith(QStringLiteral("Get: Ok!")), qPrintable(m_panel->text()));
+    }
 }
 
 void TestRequest2Controls::successfulSyncSetWithoutTargetReturnsAtOnce()

@@ -9,16 +9,20 @@
 #include "common/KvTestDialogHost.h"
 #include "dialogs/KvDialogTable.h"
 #include "shell/MainMenuBuilder.h"
+#include "support/KvErrorTexts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QtTest>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -30,7 +34,13 @@ class TestDialogTable : public QObject, public KvTableDialogFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartSim(); }
+    void initTestCase()
+    {
+        StartSim();
+        QVERIFY2(m_refusing.start({QStringLiteral("--refuse-writes"), QStringLiteral("noAccess")}),
+                 qPrintable(m_refusing.lastError()));
+        QVERIFY2(m_slowed.start({QStringLiteral("--delay"), QStringLiteral("1500")}), qPrintable(m_slowed.lastError()));
+    }
     void init() { ResetDevice(); }
     void tableIsSortedAndUnique();
     void menuEnablesExactlyTheTable();
@@ -41,15 +51,20 @@ private slots:
     void everyDialogShowsAFailedRead();
     void aRefusedWriteStaysShown_data();
     void aRefusedWriteStaysShown();
+    void everyWriteTellsTheTruth_data();
+    void everyWriteTellsTheTruth();
 
 private:
     // One row per dialog entry of the menu: its form class and title.
     static void dialogEntries();
     // Waits until no read or write of the dialog runs (any dialog of the
     // kit, whatever its base); false when it does not settle.
-    static bool settled(QDialog &dialog);
+    static bool settled(QDialog &dialog, int timeoutMs = 30000);
     // The status panel's text of a dialog of the kit (empty for others).
     static QString statusText(QDialog &dialog);
+
+    QsxSim m_refusing;   // answers every SET with noAccess
+    QsxSim m_slowed;     // answers everything 1.5 s late
 };
 
 namespace {
@@ -104,7 +119,7 @@ void TestDialogTable::dialogEntries()
                                              << QString::fromUtf8(leaf.item->title ? leaf.item->title : "");
 }
 
-bool TestDialogTable::settled(QDialog &dialog)
+bool TestDialogTable::settled(QDialog &dialog, int timeoutMs)
 {
     auto *feature = qobject_cast<KvFeatureDialog *>(&dialog);
     if (!feature)
@@ -115,7 +130,7 @@ bool TestDialogTable::settled(QDialog &dialog)
             if (binding->busy || binding->request.pending > 0)
                 return false;
         return !table || table->Ready();
-    }, 30000);
+    }, timeoutMs);
 }
 
 QString TestDialogTable::statusText(QDialog &dialog)
@@ -301,6 +316,215 @@ void TestDialogTable::aRefusedWriteStaysShown()
     QVERIFY2(before.contains(QLatin1String("Ok!")), qPrintable(before));
     QVERIFY2(!after.isEmpty() && !showsSuccess(after), qPrintable(after));
     QVERIFY(!m_boxes.calls().empty());
+}
+
+namespace {
+
+// A drop-down list's value meaning: the item after the one shown.
+constexpr const char *Another = "~";
+
+// How the sweep writes in one dialog: the fields typed first, whether the
+// first listed row is selected first, and the button that writes.
+struct WriteStep
+{
+    const char *button = nullptr;
+    std::vector<KvFieldValue> fields = {};
+    bool selectRow = false;
+    // The editor window the button opens writes with this button.
+    const char *editorButton = nullptr;
+    // Pressed first (Check All).
+    const char *prepare = nullptr;
+};
+
+// The dialogs whose write the generic one (a table dialog's first row
+// selected, then its Edit, else its Delete) cannot make.
+const std::map<std::string, WriteStep> &writeSteps()
+{
+    static const std::map<std::string, WriteStep> steps = {
+        {"TCurrentTimeForm", {"btnSet"}},
+        {"TSMTPControlForm", {"btnSet"}},
+        {"TfrmAgentSupportedUpdateFiles", {"btnSet", {{"chk_FileDscr", "1"}}, true}},
+        {"TfrmNetwroktime", {"btnSetChecked", {{"CheckBox_PollInterval", "1"}, {"ED_PollInterval", "60"}}}},
+        {"TfrmSummerTime", {"btnSetChecked", {{"CheckBox1", "1"}}}},
+        {"TGuestVlanForm", {"btnSet", {{"edtName", "guests"}}}},
+        {"TSTP_Info", {"btnSet"}},
+        {"TSpanningTreeAlgorithmForm", {"btnSet", {{"cbxSTPState", Another}}}},
+        {"TVLanGeneralInfoForm", {"Button_Set"}},
+        {"TSSLManagementForm", {"btnSet"}},
+        {"TfrmACCServerCtrl", {"btnSet", {{"edtGroupName", "group1"}, {"edtIPAddr", "10.0.0.5"},
+                                          {"cbAuthProtocol", Another}, {"cbRowState", Another}}}},
+        {"TCertificateFileForm", {"btnSet", {}, false, nullptr, "btnCheckAll"}},
+        {"TRampartCtrlForm", {"btnSet", {}, false, nullptr, "btnCheckAll"}},
+        {"TMBAControlForm", {"btnSet"}},
+        {"TPrtSecDelCtrlForm", {"btnSet", {{"edtVlan", "1"}, {"PortEdit", "3"}, {"edtMac", "00E0FC000001"}}}},
+        {"TPortMirrorForm", {"btnSetMember"}},
+        {"TFormLLDPConfig", {"btnSet"}},
+        {"TIGMPSnoopingClearDnyIpMultForm", {"btnSet"}},
+        // Lists whose only write is their editor's.
+        {"TSSHUserCtrlList", {"btnEdit", {}, true, "btnSet"}},
+    };
+    return steps;
+}
+
+// Dialogs whose opening read over the slowed link is not waited for, and why.
+const std::map<std::string, const char *> slowOpenings = {
+    {"TCoSBrandwidthctrlForm", "208 rows: its walk takes minutes at 1.5 s per answer"},
+};
+
+// True when one of the dialog's bindings has a column it writes.
+bool writes(KvFeatureDialog &dialog)
+{
+    for (const auto &binding : dialog.Bindings()) {
+        const KvSNMPVarList &list = binding->request.variables;
+        for (int row = 0; row < list.Count(); ++row)
+            if (list.Row(row).access & KvAccess::writeonly)
+                return true;
+    }
+    return false;
+}
+
+// The step of a dialog: its own, else the generic one of a table dialog
+// with a listed row; none (no button) when neither applies.
+WriteStep stepFor(const QString &formClass, KvFeatureDialog &dialog)
+{
+    const auto own = writeSteps().find(formClass.toStdString());
+    if (own != writeSteps().end())
+        return own->second;
+    auto *table = qobject_cast<KvTableDialog *>(&dialog);
+    if (!table || table->ListView()->model()->rowCount() == 0)
+        return {};
+    const KvTableButtons &buttons = table->Layout().buttons;
+    return {buttons.del ? buttons.del : buttons.edit, {}, true};
+}
+
+} // namespace
+
+void TestDialogTable::everyWriteTellsTheTruth_data()
+{
+    QTest::addColumn<QString>("formClass");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("refusing");
+    for (const KvMenuLeaf &leaf : KvMainMenuLeaves()) {
+        if (leaf.item->kind != KvMenuKind::Dialog)
+            continue;
+        const QString formClass = QString::fromUtf8(leaf.item->target);
+        const QString title = QString::fromUtf8(leaf.item->title ? leaf.item->title : "");
+        QTest::addRow("refusing: %s", leaf.path.c_str()) << formClass << title << true;
+        QTest::addRow("slowed: %s", leaf.path.c_str()) << formClass << title << false;
+    }
+}
+
+// Every dialog that writes, against an agent that refuses every write:
+// the refusal reaches the user (a box or the status panel) and the status
+// never ends on "Ok!". Against an agent that answers 1.5 s late: the
+// opening read ends well, and what the status shows at the end is the
+// write's own outcome (its failure, or "Ok!"), not a time-out or a read
+// still announced.
+void TestDialogTable::everyWriteTellsTheTruth()
+{
+    QFETCH(QString, formClass);
+    QFETCH(QString, title);
+    QFETCH(bool, refusing);
+    if (!refusing && slowOpenings.count(formClass.toStdString()))
+        return;
+    CurrentDevice.device.port = (refusing ? m_refusing : m_slowed).port();
+    // On the slowed link a time-out above its delay, as its user would set.
+    if (!refusing)
+        CurrentDevice.timeout = 300;
+    const QString refusal = QString::fromStdString(ErrorText(-106)).trimmed();   // noAccess
+    m_boxes.Script(std::vector<KvMsgResult>(8, KvMsgResult::Yes));   // confirm a delete
+    KvTestDialogHost host;
+    bool opened = false, wrote = false, done = false;
+    QString before, after;
+    QString missing;
+    host.onShown = [&](QDialog &dialog) {
+        auto *feature = qobject_cast<KvFeatureDialog *>(&dialog);
+        // A table of every port read over the slowed link takes a while.
+        const int bound = refusing ? 30000 : 120000;
+        opened = settled(dialog, bound);
+        if (!feature || !opened || !writes(*feature)) {
+            dialog.reject();
+            return;
+        }
+        before = statusText(dialog);
+        const WriteStep step = stepFor(formClass, *feature);
+        if (!step.button) {
+            missing = QStringLiteral("no write step for this dialog; its buttons:");
+            for (QPushButton *button : dialog.findChildren<QPushButton *>())
+                missing += QLatin1Char(' ') + button->objectName() + (button->isEnabled() ? "" : "(off)");
+            dialog.reject();
+            return;
+        }
+        if (auto *table = qobject_cast<KvTableDialog *>(feature); table && step.selectRow)
+            table->ListView()->selectionModel()->select(table->ListView()->model()->index(0, 0),
+                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (step.prepare)
+            if (auto *prepare = dialog.findChild<QPushButton *>(QString::fromUtf8(step.prepare)))
+                prepare->click();
+        for (const KvFieldValue &field : step.fields) {
+            auto *list = dialog.findChild<QComboBox *>(QString::fromUtf8(field.name));
+            if (list && field.value == std::string(Another))
+                list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+            else
+                fill(dialog, {field});
+        }
+        auto *button = dialog.findChild<QPushButton *>(QString::fromUtf8(step.button));
+        if (!button || !button->isEnabled()) {
+            missing = QStringLiteral("no enabled button ") + QString::fromUtf8(step.button);
+            dialog.reject();
+            return;
+        }
+        m_boxes.Clear();
+        m_boxes.Script(std::vector<KvMsgResult>(8, KvMsgResult::Yes));
+        // A button that opens an editor is no write: the editor is closed
+        // and the step reported as missing.
+        bool editorPressed = false;
+        QTimer editors;
+        connect(&editors, &QTimer::timeout, &dialog, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *editor = qobject_cast<QDialog *>(modal);
+            if (!editor || editor == &dialog)
+                return;
+            auto *write = step.editorButton ? editor->findChild<QPushButton *>(QString::fromUtf8(step.editorButton))
+                                            : nullptr;
+            if (write && !editorPressed) {
+                editorPressed = true;
+                write->click();
+            } else {
+                if (!step.editorButton)
+                    missing = QStringLiteral("the button opens ") + editor->metaObject()->className();
+                editor->reject();
+            }
+        });
+        editors.start(100);
+        button->click();
+        editors.stop();
+        wrote = true;
+        done = settled(dialog, bound);
+        after = statusText(dialog);
+        dialog.reject();
+    };
+    QVERIFY(KvOpenDialog(host, formClass.toStdString(), title.toStdString()));
+    QVERIFY2(opened, "the opening read did not end");
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    if (!wrote)
+        return;
+    QVERIFY2(done, "the write did not end");
+    QVERIFY2(showsSuccess(before), qPrintable(before));
+    QStringList boxes;
+    for (const auto &call : m_boxes.calls())
+        boxes << QString::fromStdString(call.text);
+    const QString shown = boxes.join(QLatin1Char('|'));
+    QVERIFY2(!after.contains(QLatin1String(TimedOut)), qPrintable(after));
+    QVERIFY2(after != QLatin1String(KvSNMPRequest2Controls::ReadingText), qPrintable(after));
+    if (refusing) {
+        QVERIFY2(after.contains(refusal) || shown.contains(refusal), qPrintable(after + QStringLiteral(" / ") + shown));
+        QVERIFY2(!after.contains(QLatin1String("Ok!")), qPrintable(after + QStringLiteral(" / ") + shown));
+    } else if (!boxes.isEmpty()) {
+        // A box on the slowed agent is a failure (or a refusal before
+        // sending): the status must not claim success after it.
+        QVERIFY2(!after.contains(QLatin1String("Ok!")), qPrintable(after + QStringLiteral(" / ") + shown));
+    }
 }
 
 QTEST_MAIN(TestDialogTable)

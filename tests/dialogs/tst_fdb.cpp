@@ -8,9 +8,11 @@
 
 #include "common/KvTableDialogFixture.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <vector>
@@ -162,6 +164,7 @@ private slots:
     void refusalsSendNothing_data();
     void refusalsSendNothing();
     void staticListHidesTheReceivePort();
+    void staticPortViewFrames();
     void refusedWhileReading();
 
 private:
@@ -305,6 +308,24 @@ void TestFdb::staticListHidesTheReceivePort()
             QCOMPARE(receive->text(), QStringLiteral("0"));
         });
     }
+}
+
+// The unicast entry's one port sits in a group box, the multicast egress
+// ports on the first page of a page control.
+void TestFdb::staticPortViewFrames()
+{
+    withDialog(staticUnicast.formClass, QString::fromUtf8(staticUnicast.title), [&](KvTableDialog &dialog) {
+        QVERIFY(!dialog.findChild<QTabWidget *>(QStringLiteral("PortPageControl")));
+        auto *group = qobject_cast<QGroupBox *>(dialog.Ports()->parentWidget()->parentWidget());
+        QVERIFY(group);
+        QCOMPARE(group->title(), QStringLiteral("Allow To Go To Port"));
+    });
+    withDialog(staticMulticast.formClass, QString::fromUtf8(staticMulticast.title), [&](KvTableDialog &dialog) {
+        auto *pages = dialog.findChild<QTabWidget *>(QStringLiteral("PortPageControl"));
+        QVERIFY(pages);
+        QCOMPARE(pages->tabText(0), QStringLiteral("Egress Ports"));
+        QVERIFY(pages->widget(0)->isAncestorOf(dialog.Ports()));
+    });
 }
 
 // A write asked for while the table is being read is refused; nothing is sent.

@@ -130,6 +130,7 @@ private slots:
     void liveLinksKeepPanelAndIfTableInStep();
     void benchTable();
     void slowAndLossyLink();
+    void refusedWritesChangeNothing();
     void absentCellHasNoInstance();
     void indexKinds();
     void indexColumnWrittenWithItsOwnValue();
@@ -720,6 +721,9 @@ void TestQsxSim::badOptions_data()
     QTest::newRow("delay out of range") << QStringList{"--delay", "60001"} << "--delay needs milliseconds";
     QTest::newRow("loss above 100") << QStringList{"--loss", "101"} << "--loss needs a percentage";
     QTest::newRow("bulk-max not a number") << QStringList{"--bulk-max", "many"} << "--bulk-max needs a binding count";
+    QTest::newRow("refuse-writes, unknown status") << QStringList{"--refuse-writes", "noWay"} << "--refuse-writes needs";
+    QTest::newRow("refuse-writes, status 0") << QStringList{"--refuse-writes", "0"} << "--refuse-writes needs";
+    QTest::newRow("refuse-writes, status 19") << QStringList{"--refuse-writes", "19"} << "--refuse-writes needs";
     QTest::newRow("state in a missing directory") << QStringList{"--state", "/nonexistent/qsx/switch.state"}
                                                   << "/nonexistent/qsx/switch.state: the state file cannot be written";
 }
@@ -740,7 +744,7 @@ void TestQsxSim::helpListsEveryOption()
     for (const char *option : {"--port", "--data", "--state", "--read-community", "--write-community", "--user",
                                "--no-default-users", "--config", "--engine-id", "--live-links", "--live-interval",
                                "--seed", "--bench-table", "--delay", "--loss", "--bulk-max", "--bulk-error",
-                               "--user-file", "--help"})
+                               "--user-file", "--refuse-writes", "--help"})
         QVERIFY2(result.output.contains(QLatin1String(option) + QLatin1Char(' ')), option);
     QVERIFY(result.output.contains(QStringLiteral("simpriv")));
 }
@@ -1045,6 +1049,42 @@ void TestQsxSim::slowAndLossyLink()
     QVERIFY2(lost.start({"--loss", "100"}), qPrintable(lost.lastError()));
     QVERIFY(lost.run(QStringLiteral("snmpget"), QsxSim::v2c() + QStringList{"-t", "0.2", "-r", "2"}, sysName).exitCode != 0);
     QCOMPARE(lost.stop(), 0);
+}
+
+// --refuse-writes: every SET, whatever it writes and however it is
+// sent, gets the status asked for (by name or number), and nothing changes;
+// reads go on.
+void TestQsxSim::refusedWritesChangeNothing()
+{
+    const QStringList sysContactSet{sysContact, QStringLiteral("s"), QStringLiteral("refused")};
+    const QStringList rowCreate{trusted(2, 30), QStringLiteral("a"), QStringLiteral("10.30.0.1"), trusted(3, 30),
+                                QStringLiteral("i"), QStringLiteral("4")};
+    const struct
+    {
+        const char *status;
+        const char *shown;
+        QStringList credentials;
+        QStringList bindings;
+    } cases[] = {
+        {"noAccess", "noAccess", QsxSim::v2c(QStringLiteral("kelvoss")), sysContactSet},
+        {"commitFailed", "commitFailed", QsxSim::v3ShaAes(), rowCreate},
+        {"5", "genErr", QsxSim::v2c(QStringLiteral("kelvoss")), rowCreate},
+    };
+    for (const auto &refusal : cases) {
+        QsxSim sim;
+        QVERIFY2(sim.start({QStringLiteral("--refuse-writes"), QString::fromLatin1(refusal.status)}),
+                 qPrintable(sim.lastError()));
+        const auto read = [&sim](const QString &oid) {
+            return sim.run(QStringLiteral("snmpget"), QsxSim::v2c() << QStringLiteral("-Oqv"), {oid}).output.trimmed();
+        };
+        const QString before = read(sysContact);
+        const auto result = sim.run(QStringLiteral("snmpset"), refusal.credentials, refusal.bindings);
+        QVERIFY2(result.exitCode != 0, refusal.status);
+        QVERIFY2(result.errorOutput.contains(QLatin1String(refusal.shown)), qPrintable(result.errorOutput));
+        QCOMPARE(read(sysContact), before);
+        QVERIFY2(read(trusted(2, 30)).contains(QStringLiteral("No Such Instance")), qPrintable(read(trusted(2, 30))));
+        QCOMPARE(sim.stop(), 0);
+    }
 }
 
 void TestQsxSim::absentCellHasNoInstance()

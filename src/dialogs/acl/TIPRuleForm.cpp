@@ -116,7 +116,7 @@ TIPRuleForm::TIPRuleForm(QWidget *owner)
     : TIPRuleForm(owner, kLayout, Permit, false, kProtocolRule)
 {
     connect(List(EnablePriority), &QComboBox::currentIndexChanged, this, [this] { EnablePriorityChanged(); });
-    resize(1000, 760);
+    resize(1000, 690);
     Open();
     EnablePriorityChanged();
 }

@@ -101,7 +101,7 @@ constexpr const char *Disabled = "disabled";
 TIpv6RuleForm::TIpv6RuleForm(QWidget *owner)
     : KvAclRuleDialog(owner, kLayout, kTexts)
 {
-    resize(1000, 760);
+    resize(1000, 690);
     AddUnboundFields();
     connect(List(EnablePriority), &QComboBox::currentIndexChanged, this, [this] { PriorityChosen(); });
     connect(List(Protocol), &QComboBox::currentIndexChanged, this, [this] { ProtocolChosen(); });

@@ -27,15 +27,14 @@ constexpr KvTableField fields[] = {
     {Column::Status, "UStatus", nullptr, nullptr, nullptr, true},
 };
 
-constexpr KvTablePortPage portPages[] = {{Column::PortList, "Allow To Go To Port"}};
-
 constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 3,
     .fields = fields,
     .buttons = {.refresh = "RefreshBtn", .add = "SetBtn", .del = "btnDelete", .close = "CloseBtn"},
     .rowStatusColumn = Column::Status,
-    .portPages = portPages,
+    .portColumn = Column::PortList,
+    .portGroup = "Allow To Go To Port",
     .counter = "ST_Count",
 };
 

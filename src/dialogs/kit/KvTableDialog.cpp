@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -135,7 +136,14 @@ void KvTableDialog::BuildLayout()
     } else if (m_layout.portColumn >= 0) {
         auto *panel = new QWidget(Content());
         panel->setObjectName(QStringLiteral("StackingPortPanel"));
-        left->addWidget(panel);
+        if (m_layout.portGroup) {
+            auto *group = new QGroupBox(QString::fromUtf8(m_layout.portGroup), Content());
+            group->setObjectName(QStringLiteral("PortGroupBox"));
+            (new QVBoxLayout(group))->addWidget(panel);
+            left->addWidget(group);
+        } else {
+            left->addWidget(panel);
+        }
         m_portViews.push_back(KvAddPortView(panel, m_layout.stackingPorts));
         m_portColumns.push_back(m_layout.portColumn);
     }

@@ -63,6 +63,7 @@ struct KvTableLayout
     int rowStatusColumn = -1;
     int portColumn = -1;                    // the port bitmap, -1: no port view
     std::span<const KvTablePortPage> portPages = {};  // several port views, one per page (instead)
+    const char *portGroup = nullptr;        // the one port view inside a group box of this caption
     bool stackingPorts = false;             // a port view that switches all boxes at once
     const char *counter = nullptr;          // object name of the row counter
     const char *counterCaption = nullptr;   // a label above the counter ("Samples")

@@ -75,7 +75,7 @@ TCoSBrandwidthctrlForm::TCoSBrandwidthctrlForm(QWidget *owner)
     Binding().BindPart(ClassId, 0, KvSyntax::integer, nullptr, m_class);
     Binding().BindPart(MaximumRate, 0, KvSyntax::integer, nullptr, m_rateValue);
     connect(m_noLimit, &QCheckBox::toggled, this, [this] { NoLimitChanged(); });
-    resize(560, 460);
+    resize(680, 460);
     Open();
 }
 
