@@ -5,6 +5,7 @@
 // the time-out. A write the agent refuses stays shown after the read that
 // follows it, in dialogs of every kind.
 
+#include "common/KvSilentPort.h"
 #include "common/KvTableDialogFixture.h"
 #include "common/KvTestDialogHost.h"
 #include "dialogs/KvDialogTable.h"
@@ -24,10 +25,6 @@
 #include <string>
 #include <vector>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 class TestDialogTable : public QObject, public KvTableDialogFixture
 {
@@ -68,36 +65,6 @@ private:
 };
 
 namespace {
-
-// A UDP port on the loopback that takes requests and never answers (an
-// agent that stopped answering); closed when it goes.
-class SilentPort
-{
-public:
-    SilentPort()
-    {
-        m_socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-            && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
-    }
-    ~SilentPort()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-    SilentPort(const SilentPort &) = delete;
-    SilentPort &operator=(const SilentPort &) = delete;
-    quint16 port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    quint16 m_port = 0;
-};
 
 constexpr const char *TimedOut = "SNMP request timed out!";
 
@@ -237,7 +204,7 @@ void TestDialogTable::everyDialogShowsAFailedRead()
 {
     QFETCH(QString, formClass);
     QFETCH(QString, title);
-    SilentPort silent;
+    KvSilentPort silent;
     QVERIFY(silent.port() != 0);
     CurrentDevice.device.port = silent.port();
     CurrentDevice.timeout = 20;
