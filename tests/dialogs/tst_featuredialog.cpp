@@ -7,6 +7,7 @@
 #include "common/QsxSim.h"
 #include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/kit/KvScalarDialog.h"
+#include "dialogs/kit/KvValueEditor.h"
 #include "dialogs/kit/TBasicFormUnit.h"
 #include "platform/KvPlatform.h"
 #include "snmp/KvRequestSteps.h"
@@ -136,6 +137,7 @@ private slots:
     void closesOnlyWhenIdle();
     void basicFormPortsAndScale();
     void scalarDeclaration();
+    void editorDeclaration();
 
 private:
     QString snmpget(const QString &oid);
@@ -271,6 +273,15 @@ void TestFeatureDialog::basicFormPortsAndScale()
     QCOMPARE(TBasicForm::ScaledSize(QSize(400, 300), 120), QSize(500, 375));
 }
 
+// The text of the label beside a control.
+static QString captionOf(const QWidget &window, const QWidget *control)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->buddy() == control)
+            return label->text();
+    return QString();
+}
+
 // The declaration gives the tab order (each control, then its box, then
 // the buttons), the looks and captions; Set Checked writes only what is
 // checked and sends nothing when nothing is.
@@ -287,14 +298,8 @@ void TestFeatureDialog::scalarDeclaration()
     QVERIFY(!dialog.Control(1)->isEnabled());
     QVERIFY(dialog.Control(3)->isHidden());
     QVERIFY(!dialog.IncludeBox(1));
-    auto captionOf = [&](QWidget *control) {
-        for (QLabel *label : dialog.findChildren<QLabel *>())
-            if (label->buddy() == control)
-                return label->text();
-        return QString();
-    };
-    QCOMPARE(captionOf(dialog.Control(1)), QStringLiteral("Time Source"));
-    QCOMPARE(captionOf(dialog.Control(2)), QStringLiteral("Server"));
+    QCOMPARE(captionOf(dialog, dialog.Control(1)), QStringLiteral("Time Source"));
+    QCOMPARE(captionOf(dialog, dialog.Control(2)), QStringLiteral("Server"));
 
     dialog.Refresh();
     const QString server = dialog.Edit(2)->text();
@@ -313,6 +318,79 @@ void TestFeatureDialog::scalarDeclaration()
     dialog.IncludeBox(0)->setChecked(false);
     dialog.SetChecked();
     QCOMPARE(snmpget(QStringLiteral("1.3.6.1.4.1.32473.12.10.11.3.0")), server);
+}
+
+namespace {
+
+constexpr const char *editorStates[] = {"on", "off"};
+constexpr KvEditorField editorFields[] = {
+    {.column = 3, .name = "user", .caption = "User", .look = KvEditorLook::ReadOnly},
+    {.column = 0, .name = "port", .caption = "Port", .constraint = "%i{n1x28}"},
+    {.column = 5, .name = "state", .caption = "State", .list = true, .items = editorStates},
+    {.column = 1, .name = "key", .caption = "Key", .look = KvEditorLook::Password},
+};
+constexpr KvEditorButton editorButtons[] = {
+    {"Set", "set", KvEditorAction::Submit},
+    {"Test", "test", KvEditorAction::Own},
+    {"Close", "close", KvEditorAction::Close},
+};
+constexpr KvEditorLayout editorLayout{.title = "Entry", .fields = editorFields, .buttons = editorButtons};
+
+} // namespace
+
+// The declaration gives the tab order (the fields as declared, then the
+// buttons), captions, looks and a list's own items; Submit hands the
+// values over and closes only when the list agrees, Close hands nothing.
+void TestFeatureDialog::editorDeclaration()
+{
+    KvValueEditor editor(nullptr, editorLayout);
+    QList<KvEditorValues> handed;
+    bool agree = false;
+    editor.SetApply([&](const KvEditorValues &values) {
+        handed << values;
+        return agree;
+    });
+    editor.show();
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Entry"));
+    QStringList chain;
+    for (QWidget *w = editor.Field(3); chain.size() < 7; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w->objectName();
+    QCOMPARE(chain, (QStringList{"user", "port", "state", "key", "set", "test", "close"}));
+    QCOMPARE(editor.size(), editor.minimumSize());   // no opening size: fixed
+    QCOMPARE(editor.size(), editor.maximumSize());
+    QCOMPARE(captionOf(editor, editor.Field(5)), QStringLiteral("State"));
+    QVERIFY(editor.Edit(3)->isReadOnly() && !editor.Edit(0)->isReadOnly());
+    QCOMPARE(editor.Edit(1)->echoMode(), QLineEdit::Password);
+    QCOMPARE(editor.List(5)->count(), 2);
+    QVERIFY(!editor.Edit(5) && !editor.List(0));
+
+    QTest::keyClicks(editor.Edit(0), "x29");   // the constraint keeps digits and the range
+    editor.List(5)->setCurrentIndex(1);
+    editor.Button("test")->click();   // its own: nothing wired
+    QVERIFY(handed.isEmpty());
+    editor.Button("set")->click();
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed[0].at(5), QStringLiteral("off"));
+    QVERIFY(handed[0].at(0) != QStringLiteral("x29"));
+    QVERIFY(editor.isVisible());   // refused: kept open as typed
+    QCOMPARE(editor.List(5)->currentText(), QStringLiteral("off"));
+    agree = true;
+    editor.Button("set")->click();
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+
+    editor.show();
+    editor.Button("close")->click();
+    QVERIFY(!editor.isVisible());
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
+    QCOMPARE(handed.size(), 2);
+
+    KvEditorLayout sized = editorLayout;
+    sized.size = QSize(420, 260);
+    KvValueEditor opening(nullptr, sized);
+    QCOMPARE(opening.size(), QSize(420, 260));
+    QVERIFY(opening.maximumSize() != opening.size());
 }
 
 QTEST_MAIN(TestFeatureDialog)

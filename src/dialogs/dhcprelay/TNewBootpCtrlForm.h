@@ -2,8 +2,6 @@
 
 #include "dialogs/kit/KvValueEditor.h"
 
-class QLineEdit;
-
 // The editor of a new DHCP relay entry: the interface (always "System") and
 // the server address. It shows the entry it is given and hands what was
 // typed to the relay list, which checks and writes it.
@@ -18,13 +16,9 @@ public:
 
     explicit TNewBootpCtrlForm(QWidget *parent);
 
-    QLineEdit *NameEdit() const { return m_name; }
-    QLineEdit *ServerEdit() const { return m_server; }
+    QLineEdit *NameEdit() const { return Edit(Column::Interface); }
+    QLineEdit *ServerEdit() const { return Edit(Column::Server); }
 
     // The name "System", the server field empty and enabled.
     void Prepare();
-
-private:
-    QLineEdit *m_name = nullptr;
-    QLineEdit *m_server = nullptr;
 };

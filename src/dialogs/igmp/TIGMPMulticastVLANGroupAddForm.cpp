@@ -1,44 +1,42 @@
 #include "dialogs/igmp/TIGMPMulticastVLANGroupAddForm.h"
 
-#include "dialogs/kit/KvFeatureDialog.h"
 #include "views/catalogue/KvViewOptionSets.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+using Column = TIGMPMulticastVLANGroupAddForm::Column;
+
+constexpr KvEditorField fields[] = {
+    {Column::Vlan, "VLANIDEdit", "VLAN ID", "%i{n2x4094l4}"},
+    {Column::FromIp, "FromIPEdit", "From IP", "%s"},
+    {Column::ToIp, "ToIPEdit", "To IP", "%s"},
+    {.column = Column::Status, .name = "StatusList", .caption = "Status", .list = true},
+};
+constexpr KvEditorButton buttons[] = {
+    {"Add", "btnAdd", KvEditorAction::Submit},
+    {"Close", "btnClose", KvEditorAction::Close},
+};
+constexpr KvEditorLayout kLayout{.objectName = "TIGMPMulticastVLANGroupAddForm",
+                                 .fields = fields,
+                                 .buttons = buttons,
+                                 .size = {340, 170}};
+
+} // namespace
 
 TIGMPMulticastVLANGroupAddForm::TIGMPMulticastVLANGroupAddForm(QWidget *parent)
-    : KvValueEditor(parent)
+    : KvValueEditor(parent, kLayout)
 {
-    setObjectName(QStringLiteral("TIGMPMulticastVLANGroupAddForm"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    m_vlan = AddEdit(Column::Vlan, "VLANIDEdit", "%i{n2x4094l4}");
-    m_from = AddEdit(Column::FromIp, "FromIPEdit", "%s");
-    m_to = AddEdit(Column::ToIp, "ToIPEdit", "%s");
-    m_status = AddList(Column::Status, "StatusList");
-    form->addRow(QStringLiteral("VLAN ID"), m_vlan);
-    form->addRow(QStringLiteral("From IP"), m_from);
-    form->addRow(QStringLiteral("To IP"), m_to);
-    form->addRow(QStringLiteral("Status"), m_status);
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Add"), QStringLiteral("btnAdd"), [this] { Submit(); });
-    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
-    resize(340, 170);
 }
 
 void TIGMPMulticastVLANGroupAddForm::Prepare()
 {
-    for (QLineEdit *edit : {m_vlan, m_from, m_to}) {
+    for (QLineEdit *edit : {VlanEdit(), FromEdit(), ToEdit()}) {
         edit->clear();
         edit->setEnabled(true);
     }
-    m_status->setCurrentIndex(m_status->findText(QString::fromUtf8(KvViewOptionSets::CreateAndGo)));
-    m_status->setEnabled(false);
+    StatusList()->setCurrentIndex(StatusList()->findText(QString::fromUtf8(KvViewOptionSets::CreateAndGo)));
+    StatusList()->setEnabled(false);
 }

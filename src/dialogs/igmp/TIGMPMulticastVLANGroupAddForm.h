@@ -2,9 +2,6 @@
 
 #include "dialogs/kit/KvValueEditor.h"
 
-class QComboBox;
-class QLineEdit;
-
 // The editor of a new multicast VLAN group: the VLAN and the first and last
 // address of its range, and the status (createAndGo, fixed). It hands what
 // was typed to the group list, which checks and writes it.
@@ -18,17 +15,11 @@ public:
 
     explicit TIGMPMulticastVLANGroupAddForm(QWidget *parent);
 
-    QLineEdit *VlanEdit() const { return m_vlan; }
-    QLineEdit *FromEdit() const { return m_from; }
-    QLineEdit *ToEdit() const { return m_to; }
-    QComboBox *StatusList() const { return m_status; }
+    QLineEdit *VlanEdit() const { return Edit(Column::Vlan); }
+    QLineEdit *FromEdit() const { return Edit(Column::FromIp); }
+    QLineEdit *ToEdit() const { return Edit(Column::ToIp); }
+    QComboBox *StatusList() const { return List(Column::Status); }
 
     // The three fields empty and enabled, the status on "createAndGo".
     void Prepare();
-
-private:
-    QLineEdit *m_vlan = nullptr;
-    QLineEdit *m_from = nullptr;
-    QLineEdit *m_to = nullptr;
-    QComboBox *m_status = nullptr;
 };

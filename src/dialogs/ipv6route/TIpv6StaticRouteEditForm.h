@@ -2,9 +2,6 @@
 
 #include "dialogs/kit/KvValueEditor.h"
 
-class QComboBox;
-class QLineEdit;
-
 // The edit dialog of an IPv6 static route: destination, prefix length,
 // interface, next hop and metric, and the status list (createAndGo,
 // disabled). It hands the route typed to the route list, which checks and
@@ -21,9 +18,7 @@ public:
     explicit TIpv6StaticRouteEditForm(QWidget *parent);
 
     int EditMode() const { return m_mode; }
-    // The edit of a column (null for the status list).
-    QLineEdit *Edit(int column) const;
-    QComboBox *StatusList() const { return m_status; }
+    QComboBox *StatusList() const { return List(Column::Status); }
 
     // The fields as the mode starts them: emptied, or for the default route
     // the destination of 32 zeros and prefix 0, both locked; the status on
@@ -32,6 +27,4 @@ public:
 
 private:
     int m_mode = AddRoute;
-    QLineEdit *m_edits[5] = {};
-    QComboBox *m_status = nullptr;
 };

@@ -7,18 +7,24 @@
 #include <QGridLayout>
 #include <QLabel>
 
+QWidget *KvAddCaptioned(QGridLayout *grid, QWidget *parent, const char *caption, QWidget *control, int column)
+{
+    const int line = grid->rowCount();
+    auto *label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setBuddy(control);
+    grid->addWidget(label, line, column);
+    grid->addWidget(control, line, column + 1);
+    return control;
+}
+
 QLabel *KvAddStaticText(QGridLayout *grid, QWidget *parent, const char *caption, const char *objectName,
                         int column)
 {
-    const int line = grid->rowCount();
     auto *text = new QLabel(parent);
     text->setObjectName(QString::fromUtf8(objectName));
     text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     text->setMinimumWidth(100);
-    auto *label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setBuddy(text);
-    grid->addWidget(label, line, column);
-    grid->addWidget(text, line, column + 1);
+    KvAddCaptioned(grid, parent, caption, text, column);
     return text;
 }
 

@@ -6,6 +6,10 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
+// A caption (its buddy the control) and the control on the next line of the
+// grid, in the given column and the one after it; returns the control.
+QWidget *KvAddCaptioned(QGridLayout *grid, QWidget *parent, const char *caption, QWidget *control, int column = 0);
+
 // A caption and a sunken static text on the next line of the grid, in the
 // given column and the one after it; returns the static text (named
 // objectName).

@@ -1,36 +1,102 @@
 #include "dialogs/kit/KvValueEditor.h"
 
 #include "binding/KvEditConstraint.h"
+#include "dialogs/kit/KvFeatureDialog.h"
 #include "dialogs/kit/KvTableDialog.h"
+#include "dialogs/kit/TBasicFormUnit.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
-KvValueEditor::KvValueEditor(QWidget *parent)
+KvValueEditor::KvValueEditor(QWidget *parent, const KvEditorLayout &layout)
     : QDialog(parent)
     , m_constraints(std::make_unique<KvEditConstraint>(this, true))
 {
     setModal(true);
+    if (layout.objectName)
+        setObjectName(QString::fromUtf8(layout.objectName));
+    if (layout.title)
+        setWindowTitle(QString::fromUtf8(layout.title));
+
+    auto *outer = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    outer->addLayout(form);
+    for (const KvEditorField &field : layout.fields)
+        form->addRow(QString::fromUtf8(field.caption), AddField(field, layout.editWidth));
+
+    auto *buttons = new QHBoxLayout;
+    outer->addLayout(buttons);
+    buttons->addStretch(1);
+    for (const KvEditorButton &button : layout.buttons)
+        AddButton(buttons, button);
+
+    if (layout.size.isValid()) {
+        resize(layout.size);
+    } else if (layout.growsOffStandardDpi) {
+        const int dotsPerInch = screen() ? qRound(screen()->logicalDotsPerInch()) : 96;
+        setFixedSize(TBasicForm::ScaledSize(sizeHint(), dotsPerInch));
+    } else {
+        setFixedSize(sizeHint());
+    }
 }
 
 KvValueEditor::~KvValueEditor() = default;
 
-QLineEdit *KvValueEditor::AddEdit(int column, const char *name, const char *constraint)
+QWidget *KvValueEditor::AddField(const KvEditorField &field, int editWidth)
 {
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(QString::fromUtf8(name));
-    if (constraint)
-        m_constraints->Attach(constraint, edit);
-    m_fields[column] = edit;
-    return edit;
+    QWidget *control = nullptr;
+    if (field.list) {
+        auto *list = new QComboBox(this);
+        for (const char *item : field.items)
+            list->addItem(QString::fromUtf8(item));
+        control = list;
+    } else {
+        auto *edit = new QLineEdit(this);
+        if (field.constraint)
+            m_constraints->Attach(field.constraint, edit);
+        if (editWidth > 0)
+            edit->setMinimumWidth(editWidth);
+        edit->setReadOnly(field.look == KvEditorLook::ReadOnly);
+        if (field.look == KvEditorLook::Password)
+            edit->setEchoMode(QLineEdit::Password);
+        control = edit;
+    }
+    control->setObjectName(QString::fromUtf8(field.name));
+    control->setEnabled(field.look != KvEditorLook::Disabled);
+    m_fields[field.column] = control;
+    return control;
 }
 
-QComboBox *KvValueEditor::AddList(int column, const char *name)
+void KvValueEditor::AddButton(QBoxLayout *row, const KvEditorButton &button)
 {
-    auto *list = new QComboBox(this);
-    list->setObjectName(QString::fromUtf8(name));
-    m_fields[column] = list;
-    return list;
+    std::function<void()> action;
+    if (button.action == KvEditorAction::Submit)
+        action = [this] { Submit(); };
+    else if (button.action == KvEditorAction::Close)
+        action = [this] { reject(); };
+    m_buttons[button.name] = KvAddButton(row, this, QString::fromUtf8(button.caption),
+                                         QString::fromUtf8(button.name), std::move(action));
+}
+
+QLineEdit *KvValueEditor::Edit(int column) const
+{
+    return qobject_cast<QLineEdit *>(Field(column));
+}
+
+QComboBox *KvValueEditor::List(int column) const
+{
+    return qobject_cast<QComboBox *>(Field(column));
+}
+
+QPushButton *KvValueEditor::Button(const char *name) const
+{
+    const auto it = m_buttons.find(name);
+    return it == m_buttons.end() ? nullptr : it->second;
 }
 
 QWidget *KvValueEditor::Field(int column) const

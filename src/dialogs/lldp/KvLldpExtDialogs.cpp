@@ -24,11 +24,7 @@ KvLldpExtConfigDialog::KvLldpExtConfigDialog(QWidget *owner, const KvTableLayout
     m_index = KvAddStaticText(grid, Content(), indexCaption, "ST_Index", 1);
     m_transmit = new QComboBox(Content());
     m_transmit->setObjectName(QStringLiteral("cbxTransmit"));
-    auto *label = new QLabel(QStringLiteral("VLAN Name TX"), Content());
-    label->setBuddy(m_transmit);
-    const int line = grid->rowCount();
-    grid->addWidget(label, line, 1);
-    grid->addWidget(m_transmit, line, 2);
+    KvAddCaptioned(grid, Content(), "VLAN Name TX", m_transmit, 1);
 
     Binding().BindPart(PortNumber, 0, KvSyntax::integer, nullptr, m_port);
     Binding().BindPart(SecondIndex, 0, KvSyntax::integer, nullptr, m_index);

@@ -59,11 +59,7 @@ TLLDPDot3PortConfigForm::TLLDPDot3PortConfigForm(QWidget *owner, const QString &
     m_tlvs = new QLineEdit(Content());
     m_tlvs->setObjectName(QStringLiteral("edtTLVsTxEnable"));
     m_tlvs->installEventFilter(this);
-    auto *label = new QLabel(QStringLiteral("TLVs TX Enable"), Content());
-    label->setBuddy(m_tlvs);
-    const int line = grid->rowCount();
-    grid->addWidget(label, line, 1);
-    grid->addWidget(m_tlvs, line, 2);
+    KvAddCaptioned(grid, Content(), "TLVs TX Enable", m_tlvs, 1);
 
     m_chooser = new TLLDPDot3PortConfigurationForm(this, m_tlvs, address);
     Binding().BindPart(PortNumber, 0, KvSyntax::integer, nullptr, m_port);

@@ -1,5 +1,6 @@
 #include "dialogs/lldp/TLLDPPortConfigForm.h"
 
+#include "dialogs/kit/KvDialogHelpers.h"
 #include "dialogs/lldp/KvLldpNameLists.h"
 #include "dialogs/lldp/KvLldpOptions.h"
 #include "dialogs/lldp/TLLDPPortConfigurationForm.h"
@@ -79,9 +80,7 @@ TLLDPPortConfigForm::TLLDPPortConfigForm(QWidget *owner, const QString &address)
     m_portNumber->setObjectName(QStringLiteral("lblPortNumber"));
     m_portNumber->setMinimumWidth(60);
     m_portNumber->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    const int line = FieldGrid()->rowCount();
-    FieldGrid()->addWidget(new QLabel(QStringLiteral("Port Number"), Content()), line, 1);
-    FieldGrid()->addWidget(m_portNumber, line, 2);
+    KvAddCaptioned(FieldGrid(), Content(), "Port Number", m_portNumber, 1);
     Binding().BindPart(Column::PortNumber, 0, integer, nullptr, m_portNumber);
     m_portNumber->setEnabled(false);
 

@@ -2,9 +2,6 @@
 
 #include "dialogs/kit/KvValueEditor.h"
 
-class QComboBox;
-class QLineEdit;
-
 // The edit dialog of the protocol VLAN port list: base port, group ID,
 // group VID and priority of one entry. It shows the values it is given and
 // hands what was typed to the list dialog, which writes it.
@@ -20,16 +17,10 @@ public:
 
     explicit Tdot1vProtocolPortEdit(QWidget *parent);
 
-    // The edit of base port, group ID or group VID (null for other columns).
-    QLineEdit *Edit(int column) const;
-    QComboBox *PriorityList() const { return m_priority; }
+    QComboBox *PriorityList() const { return List(Column::GroupPriority); }
 
     // Empties the edits, "-" as priority, the edits enabled.
     void PrepareAdd();
     // The entry's values shown, the index fields and the VID locked.
     void PrepareEdit(const KvEditorValues &values);
-
-private:
-    QLineEdit *m_edits[3] = {};
-    QComboBox *m_priority = nullptr;
 };

@@ -1,41 +1,36 @@
 #include "dialogs/secure/TSSHUserCtrlEdit.h"
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+
+namespace {
+
+using Column = TSSHUserCtrlEdit::Column;
+
+constexpr KvEditorField fields[] = {
+    {.column = Column::UserName, .name = "edtUserName", .caption = "User Name", .constraint = "%s",
+     .look = KvEditorLook::ReadOnly},
+    {.column = Column::AuthMode, .name = "cbxAuthMode", .caption = "Auth Mode", .list = true},
+    {Column::HostName, "edtHostName", "Host Name", "%s{l32}"},
+    {Column::HostIp, "edtHostIP", "Host IP Address", "%s{I}"},
+};
+constexpr KvEditorButton buttons[] = {
+    {"Set", "btnSet", KvEditorAction::Submit},
+};
+constexpr KvEditorLayout kLayout{
+    .title = "SSH User Control", .fields = fields, .buttons = buttons, .size = {360, 160}};
+
+} // namespace
 
 TSSHUserCtrlEdit::TSSHUserCtrlEdit(QWidget *parent)
-    : KvValueEditor(parent)
+    : KvValueEditor(parent, kLayout)
 {
-    setWindowTitle(QStringLiteral("SSH User Control"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    m_user = AddEdit(Column::UserName, "edtUserName", "%s");
-    m_user->setReadOnly(true);
-    m_mode = AddList(Column::AuthMode, "cbxAuthMode");
-    m_hostName = AddEdit(Column::HostName, "edtHostName", "%s{l32}");
-    m_hostIp = AddEdit(Column::HostIp, "edtHostIP", "%s{I}");
-    form->addRow(QStringLiteral("User Name"), m_user);
-    form->addRow(QStringLiteral("Auth Mode"), m_mode);
-    form->addRow(QStringLiteral("Host Name"), m_hostName);
-    form->addRow(QStringLiteral("Host IP Address"), m_hostIp);
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Submit(); });
-    connect(m_mode, &QComboBox::activated, this, [this] { ApplyAuthMode(); });
-    resize(360, 160);
+    connect(ModeList(), &QComboBox::activated, this, [this] { ApplyAuthMode(); });
 }
 
 void TSSHUserCtrlEdit::ApplyAuthMode()
 {
-    const bool hostBased = m_mode->currentText() == QLatin1String(HostBased);
-    m_hostName->setEnabled(hostBased);
-    m_hostIp->setEnabled(hostBased);
+    const bool hostBased = ModeList()->currentText() == QLatin1String(HostBased);
+    HostNameEdit()->setEnabled(hostBased);
+    HostIpEdit()->setEnabled(hostBased);
 }

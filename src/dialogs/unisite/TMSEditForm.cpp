@@ -1,52 +1,43 @@
 #include "dialogs/unisite/TMSEditForm.h"
 
-#include "dialogs/kit/KvFeatureDialog.h"
-
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
+using Column = TMSEditForm::Column;
+
 // A member switch ID and a candidate ID: 1 to 32, the focus moving on when full.
 constexpr const char *IdConstraint = "%i{n1x32l2a}";
+constexpr const char *rowStatuses[] = {"active", "createAndGo", "destroy"};
+
+constexpr KvEditorField fields[] = {
+    {Column::Id, "MSIDEdit", "Member Switch ID", IdConstraint},
+    {Column::CandidateId, "KeyIDEdit", "Member Candidate ID", IdConstraint},
+    {.column = Column::Password, .name = "MS_Password", .caption = "Member Password", .constraint = "%s",
+     .look = KvEditorLook::Password},
+    {.column = Column::RowStatus, .name = "Row_Status", .caption = "Member Row Status", .list = true,
+     .items = rowStatuses},
+};
+constexpr KvEditorButton buttons[] = {
+    {"Set", "btnSet", KvEditorAction::Submit},
+    {"Close", "btnClose", KvEditorAction::Close},
+};
+constexpr KvEditorLayout kLayout{.title = "MS Add", .fields = fields, .buttons = buttons, .size = {340, 170}};
 
 } // namespace
 
 TMSEditForm::TMSEditForm(QWidget *parent)
-    : KvValueEditor(parent)
+    : KvValueEditor(parent, kLayout)
 {
-    setWindowTitle(QStringLiteral("MS Add"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    m_id = AddEdit(Column::Id, "MSIDEdit", IdConstraint);
-    m_candidate = AddEdit(Column::CandidateId, "KeyIDEdit", IdConstraint);
-    m_password = AddEdit(Column::Password, "MS_Password", "%s");
-    m_password->setEchoMode(QLineEdit::Password);
-    m_rowStatus = AddList(Column::RowStatus, "Row_Status");
-    m_rowStatus->addItems({QStringLiteral("active"), QStringLiteral("createAndGo"), QStringLiteral("destroy")});
-    form->addRow(QStringLiteral("Member Switch ID"), m_id);
-    form->addRow(QStringLiteral("Member Candidate ID"), m_candidate);
-    form->addRow(QStringLiteral("Member Password"), m_password);
-    form->addRow(QStringLiteral("Member Row Status"), m_rowStatus);
-    auto *buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    buttons->addStretch(1);
-    KvAddButton(buttons, this, QStringLiteral("Set"), QStringLiteral("btnSet"), [this] { Submit(); });
-    KvAddButton(buttons, this, QStringLiteral("Close"), QStringLiteral("btnClose"), [this] { reject(); });
-    resize(340, 170);
 }
 
 void TMSEditForm::Prepare()
 {
-    m_id->clear();
-    m_candidate->clear();
-    m_candidate->setEnabled(true);
-    m_password->clear();
+    IdEdit()->clear();
+    CandidateEdit()->clear();
+    CandidateEdit()->setEnabled(true);
+    PasswordEdit()->clear();
     // The Row Status list starts empty: the user chooses createAndGo.
-    m_rowStatus->setCurrentIndex(-1);
+    RowStatusList()->setCurrentIndex(-1);
 }

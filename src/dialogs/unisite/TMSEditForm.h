@@ -2,9 +2,6 @@
 
 #include "dialogs/kit/KvValueEditor.h"
 
-class QComboBox;
-class QLineEdit;
-
 // The editor of a new member switch ("MS Add"): its ID, the candidate it
 // was, the password and the row status. It takes the member's values in
 // and hands what was typed to the member list, which writes it.
@@ -19,17 +16,11 @@ public:
 
     explicit TMSEditForm(QWidget *parent);
 
-    QLineEdit *IdEdit() const { return m_id; }
-    QLineEdit *CandidateEdit() const { return m_candidate; }
-    QLineEdit *PasswordEdit() const { return m_password; }
-    QComboBox *RowStatusList() const { return m_rowStatus; }
+    QLineEdit *IdEdit() const { return Edit(Column::Id); }
+    QLineEdit *CandidateEdit() const { return Edit(Column::CandidateId); }
+    QLineEdit *PasswordEdit() const { return Edit(Column::Password); }
+    QComboBox *RowStatusList() const { return List(Column::RowStatus); }
 
     // The ID fields and the Row Status list empty, the candidate field enabled.
     void Prepare();
-
-private:
-    QLineEdit *m_id = nullptr;
-    QLineEdit *m_candidate = nullptr;
-    QLineEdit *m_password = nullptr;
-    QComboBox *m_rowStatus = nullptr;
 };
