@@ -60,7 +60,7 @@ struct MethodListTables
         layout.fields = fields;
         layout.buttons = {.refresh = "RefreshButton", .add = "AddButton", .edit = "EditButton", .del = "DeleteButton"};
         layout.rowStatusColumn = Column::RowStatus;
-        layout.counter = "StaticText1";
+        layout.counter.name = "StaticText1";
         layout.asynchronous = false;
     }
 

@@ -43,8 +43,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "RefreshButton", .add = "AddButton", .edit = "EditButton", .del = "DeleteButton"},
     .rowStatusColumn = Column::RowStatus,
-    .portPages = {},
-    .counter = "txtStatic1",
+    .ports = {},
+    .counter = {.name = "txtStatic1"},
     .asynchronous = false,
 };
 

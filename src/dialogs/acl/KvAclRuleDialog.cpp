@@ -82,7 +82,7 @@ bool KvAclRuleDialog::WriteSelected()
         if (m_texts.ports == KvRulePorts::Optional && Ports()) {
             const auto &boxes = Ports()->CheckBoxList();
             if (std::none_of(boxes.begin(), boxes.end(), [](const QCheckBox *box) { return box->isChecked(); }))
-                exclusion.Exclude(Layout().portColumn);
+                exclusion.Exclude(Layout().ports.column);
         }
         SelectColumns(exclusion);
         return true;

@@ -43,8 +43,8 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "GetButton", .add = "AddButton", .edit = "OperButton", .del = "DeleteButton",
                 .checkAll = "AddCheckButton", .clearChecks = "btnClearChecks", .close = "btnClose"},
     .rowStatusColumn = RowStatus,
-    .portColumn = Port,
-    .counter = "RuleCounter",
+    .ports = {.column = Port},
+    .counter = {.name = "RuleCounter"},
     .fieldColumns = 2,
     .asynchronous = false,
 };

@@ -61,8 +61,8 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "GetButton", .add = "AddButton", .edit = "OperButton", .del = "DeleteButton",
                 .checkAll = "CheckButton", .clearChecks = "CleanCheButton", .close = "CloseButton"},
     .rowStatusColumn = RowStatus,
-    .portColumn = Port,
-    .counter = "RuleCounter",
+    .ports = {.column = Port},
+    .counter = {.name = "RuleCounter"},
     .fieldColumns = 3,
     .asynchronous = false,
 };

@@ -44,8 +44,8 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "GetButton", .add = "AddButton", .edit = "OperButton", .del = "DeleteButton",
                 .checkAll = "CheckButton", .clearChecks = "UncheckButton", .close = "CloseButton"},
     .rowStatusColumn = RowStatus,
-    .portColumn = Port,
-    .counter = "RuleCounter",
+    .ports = {.column = Port},
+    .counter = {.name = "RuleCounter"},
     .fieldColumns = 2,
     .asynchronous = false,
 };

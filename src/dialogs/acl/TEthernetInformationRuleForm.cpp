@@ -65,8 +65,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = KvAclRuleButtons,
     .rowStatusColumn = RowStatus,
-    .portColumn = Port,
-    .counter = "RuleCounter",
+    .ports = {.column = Port},
+    .counter = {.name = "RuleCounter"},
     .fieldColumns = 3,
     .asynchronous = false,
 };

@@ -58,7 +58,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "GetButton", .add = "AddButton", .del = "DeleteButton", .close = "CloseButton"},
     .rowStatusColumn = RowStatus,
-    .counter = "Static",
+    .counter = {.name = "Static"},
 };
 
 constexpr KvAclProfileTexts kTexts{

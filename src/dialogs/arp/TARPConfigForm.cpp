@@ -58,7 +58,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnEdit", .del = "btnDelete", .close = "btnClose"},
     .rowStatusColumn = Column::RowStatus,
-    .counter = "lblCount",
+    .counter = {.name = "lblCount"},
 };
 
 constexpr int Ipv4Position = 1;

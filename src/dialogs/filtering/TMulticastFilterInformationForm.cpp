@@ -33,9 +33,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "RefreshBtn", .add = "AddBtn", .edit = "SetBtn", .del = "btnDelete", .close = "CloseBtn"},
     .rowStatusColumn = Column::Status,
-    .portPages = portPages,
-    .counter = "ST_Count",
-    .counterCaption = "Samples",
+    .ports = {.pages = portPages},
+    .counter = {.name = "ST_Count", .caption = "Samples"},
 };
 
 } // namespace

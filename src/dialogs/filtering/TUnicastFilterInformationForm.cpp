@@ -33,9 +33,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "RefreshBtn", .add = "SetBtn", .del = "btnDelete", .close = "CloseBtn"},
     .rowStatusColumn = Column::Status,
-    .portColumn = Column::PortList,
-    .portGroup = "Allow To Go To Port",
-    .counter = "ST_Count",
+    .ports = {.column = Column::PortList, .group = "Allow To Go To Port"},
+    .counter = {.name = "ST_Count"},
 };
 
 } // namespace

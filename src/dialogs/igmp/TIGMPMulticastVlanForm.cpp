@@ -43,8 +43,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .del = "btnDelete", .close = "btnClose"},
     .rowStatusColumn = Column::Status,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .counter = {.name = "lblCount", .caption = "Samples"},
 };
 
 // How long Delete waits for a stopped walk to end.

@@ -23,10 +23,8 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 1,
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .close = "btnClose", .editCaption = "Set"},
-    .portPages = pages,
-    .stackingPorts = true,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages, .stacking = true},
+    .counter = {.name = "lblCount", .caption = "Samples"},
 };
 
 } // namespace

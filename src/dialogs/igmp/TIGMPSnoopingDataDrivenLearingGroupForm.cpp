@@ -42,10 +42,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .stop = "btnStop", .close = "btnClose",
                 .editCaption = "Set"},
-    .portColumn = Column::Router,
-    .stackingPorts = true,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .ports = {.column = Column::Router, .stacking = true},
+    .counter = {.name = "lblCount", .caption = "Samples"},
 };
 
 } // namespace

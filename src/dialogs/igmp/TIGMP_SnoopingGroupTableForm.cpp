@@ -41,10 +41,8 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 3,
     .buttons = KvSnoopingTexts::ListButtons,
-    .portPages = pages,
-    .stackingPorts = true,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages, .stacking = true},
+    .counter = {.name = "lblCount", .caption = "Samples"},
 };
 
 } // namespace

@@ -54,9 +54,8 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnSet", .del = "btnDelete", .stop = "btnStop",
                 .close = "btnClose", .editCaption = "Set"},
     .rowStatusColumn = Column::RowStatus,
-    .portPages = pages,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages},
+    .counter = {.name = "lblCount", .caption = "Samples"},
 };
 
 constexpr KvSnoopingBehaviour behaviour{.closeNeedsReady = true};

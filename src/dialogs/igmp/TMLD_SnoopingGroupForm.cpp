@@ -33,9 +33,8 @@ constexpr KvTableLayout kLayout{
     .indexCount = 3,
     .fields = fields,
     .buttons = KvSnoopingTexts::ListButtons,
-    .portPages = pages,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages},
+    .counter = {.name = "lblCount", .caption = "Samples"},
     .fieldColumns = 3,
 };
 

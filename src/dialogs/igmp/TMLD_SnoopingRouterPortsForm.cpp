@@ -24,9 +24,8 @@ constexpr KvTableLayout kLayout{
     .indexCount = 1,
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .stop = "btnStop", .close = "btnClose",
                 .editCaption = "Set"},
-    .portPages = pages,
-    .counter = "lblCount",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages},
+    .counter = {.name = "lblCount", .caption = "Samples"},
 };
 
 constexpr KvSnoopingBehaviour behaviour{.closeNeedsReady = true};

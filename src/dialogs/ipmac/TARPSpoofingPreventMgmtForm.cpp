@@ -28,8 +28,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "RefreshBtn", .add = "AddBtn", .del = "DeleteBtn"},
     .rowStatusColumn = Status,
-    .portColumn = PortList,
-    .counter = "ST_Count",
+    .ports = {.column = PortList},
+    .counter = {.name = "ST_Count"},
     .asynchronous = false,
 };
 

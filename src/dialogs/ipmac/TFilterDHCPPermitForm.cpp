@@ -31,7 +31,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "RefreshBtn", .add = "AddBtn", .edit = "SetBtn", .del = "DeleteBtn", .editCaption = "Set"},
     .rowStatusColumn = Status,
-    .portColumn = PortList,
+    .ports = {.column = PortList},
     .asynchronous = false,
 };
 

@@ -37,7 +37,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "RefreshBtn", .add = "AddBtn", .edit = "EditBtn", .del = "DeleteBtn"},
     .rowStatusColumn = RowStatus,
-    .portColumn = PortList,
+    .ports = {.column = PortList},
     .asynchronous = false,
 };
 

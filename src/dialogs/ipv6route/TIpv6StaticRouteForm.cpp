@@ -51,7 +51,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAddDefault", .del = "btnDelete"},
     .rowStatusColumn = Column::Status,
-    .counter = "lblCount",
+    .counter = {.name = "lblCount"},
     .asynchronous = false,
     .notComplete = "Get data not complete",
 };

@@ -123,29 +123,29 @@ void KvTableDialog::BuildLayout()
     for (int k = 0; k < perLine; ++k)
         m_fieldGrid->setColumnStretch(k * 3 + 2, 1);
 
-    if (!m_layout.portPages.empty()) {
+    if (!m_layout.ports.pages.empty()) {
         auto *pages = new QTabWidget(Content());
         pages->setObjectName(QStringLiteral("PortPageControl"));
         left->addWidget(pages);
-        for (const KvTablePortPage &page : m_layout.portPages) {
+        for (const KvTablePortPage &page : m_layout.ports.pages) {
             auto *panel = new QWidget(pages);
             pages->addTab(panel, QString::fromUtf8(page.caption));
-            m_portViews.push_back(KvAddPortView(panel, m_layout.stackingPorts));
+            m_portViews.push_back(KvAddPortView(panel, m_layout.ports.stacking));
             m_portColumns.push_back(page.column);
         }
-    } else if (m_layout.portColumn >= 0) {
+    } else if (m_layout.ports.column >= 0) {
         auto *panel = new QWidget(Content());
         panel->setObjectName(QStringLiteral("StackingPortPanel"));
-        if (m_layout.portGroup) {
-            auto *group = new QGroupBox(QString::fromUtf8(m_layout.portGroup), Content());
+        if (m_layout.ports.group) {
+            auto *group = new QGroupBox(QString::fromUtf8(m_layout.ports.group), Content());
             group->setObjectName(QStringLiteral("PortGroupBox"));
             (new QVBoxLayout(group))->addWidget(panel);
             left->addWidget(group);
         } else {
             left->addWidget(panel);
         }
-        m_portViews.push_back(KvAddPortView(panel, m_layout.stackingPorts));
-        m_portColumns.push_back(m_layout.portColumn);
+        m_portViews.push_back(KvAddPortView(panel, m_layout.ports.stacking));
+        m_portColumns.push_back(m_layout.ports.column);
     }
 
     auto *buttons = new QVBoxLayout;
@@ -161,14 +161,14 @@ void KvTableDialog::BuildLayout()
             continue;
         m_buttons[name] = AddButton(buttons, QString::fromUtf8(caption), QString::fromUtf8(name));
     }
-    if (m_layout.counter) {
+    if (m_layout.counter.name) {
         m_counter = new QLabel(Content());
-        m_counter->setObjectName(QString::fromUtf8(m_layout.counter));
+        m_counter->setObjectName(QString::fromUtf8(m_layout.counter.name));
         m_counter->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_counter->setAlignment(Qt::AlignCenter);
         buttons->addSpacing(8);
-        if (m_layout.counterCaption)
-            buttons->addWidget(new QLabel(QString::fromUtf8(m_layout.counterCaption), Content()));
+        if (m_layout.counter.caption)
+            buttons->addWidget(new QLabel(QString::fromUtf8(m_layout.counter.caption), Content()));
         buttons->addWidget(m_counter);
     }
     buttons->addStretch(1);

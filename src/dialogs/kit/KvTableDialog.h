@@ -52,6 +52,23 @@ struct KvTablePortPage
     const char *caption;   // the page's caption
 };
 
+// The port view of a table dialog: one view of a bitmap column (in a group
+// box when it has a caption), or several, one per page.
+struct KvTablePorts
+{
+    int column = -1;                              // the port bitmap, -1: none (or pages)
+    std::span<const KvTablePortPage> pages = {};  // several port views, one per page (instead)
+    const char *group = nullptr;                  // the one view inside a group box of this caption
+    bool stacking = false;                        // each view switches all boxes at once
+};
+
+// The row counter beside the buttons.
+struct KvTableCounter
+{
+    const char *name = nullptr;      // its object name; none: no counter
+    const char *caption = nullptr;   // a label above it ("Samples")
+};
+
 // What a table dialog shows, as data.
 struct KvTableLayout
 {
@@ -61,12 +78,8 @@ struct KvTableLayout
     std::span<const KvTableField> fields = {};
     KvTableButtons buttons = {};
     int rowStatusColumn = -1;
-    int portColumn = -1;                    // the port bitmap, -1: no port view
-    std::span<const KvTablePortPage> portPages = {};  // several port views, one per page (instead)
-    const char *portGroup = nullptr;        // the one port view inside a group box of this caption
-    bool stackingPorts = false;             // a port view that switches all boxes at once
-    const char *counter = nullptr;          // object name of the row counter
-    const char *counterCaption = nullptr;   // a label above the counter ("Samples")
+    KvTablePorts ports = {};                // none: no port view
+    KvTableCounter counter = {};            // none: no row counter
     int fieldColumns = 2;                   // fields per line
     bool asynchronous = true;               // reads and writes keep the window live
     bool growsOffStandardDpi = false;       // grows by a quarter at its first show off 96 dpi

@@ -16,7 +16,7 @@ const KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 2,
     .buttons = KvLldpExtConfigDialog::Buttons,
-    .counter = "ST_Count",
+    .counter = {.name = "ST_Count"},
     .fieldColumns = 1,
     .notComplete = KvLldpExtConfigDialog::RefreshRefusedText,
 };

@@ -24,7 +24,7 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 1,
     .buttons = {.refresh = "btnRefresh", .edit = "btnEdit", .close = "btnClose"},
-    .counter = "ST_Count",
+    .counter = {.name = "ST_Count"},
     .fieldColumns = 1,
     .makeBinding = [](QWidget *form) -> std::unique_ptr<KvSNMPRequest2Edits> {
         return std::make_unique<LLDPDot3PortConfigNewRequest2Edits>(form);

@@ -17,7 +17,7 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 3,
     .buttons = KvStatisticsDialog::Buttons,
-    .counter = "ST_Count",
+    .counter = {.name = "ST_Count"},
     .makeBinding = [](QWidget *form) -> std::unique_ptr<KvSNMPRequest2Edits> {
         return std::make_unique<NewRequest2Edits2>(form);
     },

@@ -45,7 +45,7 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .edit = "btnEdit", .close = "btnClose"},
-    .counter = "lblCount",
+    .counter = {.name = "lblCount"},
     .makeBinding = makeBinding,
 };
 

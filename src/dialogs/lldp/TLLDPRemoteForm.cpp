@@ -35,7 +35,7 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 3,
     .buttons = KvStatisticsDialog::Buttons,
-    .counter = "lblCount",
+    .counter = {.name = "lblCount"},
     .makeBinding = makeBinding,
 };
 

@@ -46,8 +46,8 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnSet", .del = "btnDelete", .close = "btnClose",
                 .editCaption = "Set"},
     .rowStatusColumn = RowStatus,
-    .portPages = {},
-    .counter = "ST_Count",
+    .ports = {},
+    .counter = {.name = "ST_Count"},
     .asynchronous = true,
 };
 

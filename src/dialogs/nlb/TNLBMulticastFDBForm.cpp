@@ -26,10 +26,8 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = KvNlbFdbDialog::Buttons,
     .rowStatusColumn = RowStatus,
-    .portColumn = EgressPorts,
-    .stackingPorts = true,
-    .counter = "ST_Count",
-    .counterCaption = "Samples",
+    .ports = {.column = EgressPorts, .stacking = true},
+    .counter = {.name = "ST_Count", .caption = "Samples"},
 };
 
 } // namespace

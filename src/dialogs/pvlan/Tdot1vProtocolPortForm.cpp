@@ -45,8 +45,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnEdit", .del = "btnDelete"},
     .rowStatusColumn = Column::RowStatus,
-    .counter = "lblSamples",
-    .counterCaption = "Samples",
+    .counter = {.name = "lblSamples", .caption = "Samples"},
 };
 
 } // namespace

@@ -32,8 +32,8 @@ constexpr KvTableLayout kLayout{
     .fields = {},
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .stop = "btnStop", .close = "btnClose",
                 .editCaption = "Set"},
-    .portPages = {},
-    .counter = "ST_Count",
+    .ports = {},
+    .counter = {.name = "ST_Count"},
     .asynchronous = true,
     .growsOffStandardDpi = true,
 };

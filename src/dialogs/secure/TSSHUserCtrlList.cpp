@@ -42,9 +42,8 @@ constexpr KvTableLayout kLayout{
     .indexCount = 1,
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .edit = "btnEdit", .close = "btnClose"},
-    .portPages = {},
-    .counter = "ST_Count",
-    .counterCaption = "Sample",
+    .ports = {},
+    .counter = {.name = "ST_Count", .caption = "Sample"},
     .asynchronous = true,
     .growsOffStandardDpi = true,
 };

@@ -13,8 +13,7 @@ constexpr KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 1,
     .buttons = KvStatisticsDialog::Buttons,
-    .counter = "ST_Count",
-    .counterCaption = "Samples",
+    .counter = {.name = "ST_Count", .caption = "Samples"},
     .asynchronous = true,
 };
 

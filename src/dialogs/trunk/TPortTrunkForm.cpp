@@ -48,7 +48,7 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .edit = "btnSet", .del = "btnDelete", .close = "btnClose",
                 .editCaption = "Set"},
     .rowStatusColumn = State,
-    .portPages = pages,
+    .ports = {.pages = pages},
     .fieldColumns = 2,
     .asynchronous = false,
 };

@@ -25,9 +25,8 @@ constexpr KvTableLayout kLayout{
     .fields = {},
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .stop = "btnStop", .editCaption = "Set"},
     .rowStatusColumn = -1,
-    .portColumn = ForwardPorts,
-    .portPages = {},
-    .counter = "ST_Count",
+    .ports = {.column = ForwardPorts, .pages = {}},
+    .counter = {.name = "ST_Count"},
     .asynchronous = true,
     .notComplete = "Refresh not complete",
 };

@@ -51,7 +51,7 @@ constexpr KvTableLayout kLayout{
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .add = "btnAdd", .del = "btnDelete", .close = "btnClose"},
     .rowStatusColumn = Column::RowStatus,
-    .portPages = {},
+    .ports = {},
 };
 
 } // namespace

@@ -60,8 +60,8 @@ const KvTableLayout kLayout{
     .indexCount = 1,
     .fields = fields,
     .buttons = {.refresh = "btnRefresh", .edit = "btnSet", .close = "btnClose", .editCaption = "Set"},
-    .portPages = {},
-    .counter = "ST_Count",
+    .ports = {},
+    .counter = {.name = "ST_Count"},
     .asynchronous = true,
     .growsOffStandardDpi = true,
 };

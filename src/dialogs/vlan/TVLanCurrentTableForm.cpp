@@ -48,9 +48,8 @@ const KvTableLayout kLayout{
     .rows = rows,
     .indexCount = 2,
     .buttons = {.refresh = "Button_Refresh"},
-    .portPages = pages,
-    .counter = "ST_Count",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages},
+    .counter = {.name = "ST_Count", .caption = "Samples"},
 };
 
 } // namespace

@@ -40,8 +40,7 @@ const KvTableLayout kLayout{
     .indexCount = 1,
     .fields = fields,
     .buttons = {.refresh = "Button_Refresh", .edit = "Button_Set", .editCaption = "Set"},
-    .counter = "ST_Count",
-    .counterCaption = "Samples",
+    .counter = {.name = "ST_Count", .caption = "Samples"},
     .notComplete = "Refresh Not Complete",
 };
 

@@ -54,9 +54,8 @@ constexpr KvTableLayout kLayout{
     .buttons = {.refresh = "Button_Refresh", .add = "Button_Add", .edit = "Button_Set", .del = "Button_Delete",
                 .stop = "Button_Stop", .close = "Button_Close", .editCaption = "Set"},
     .rowStatusColumn = RowStatus,
-    .portPages = pages,
-    .counter = "ST_Count2",
-    .counterCaption = "Samples",
+    .ports = {.pages = pages},
+    .counter = {.name = "ST_Count2", .caption = "Samples"},
 };
 
 // Positions in the Row Status list.
