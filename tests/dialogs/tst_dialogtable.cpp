@@ -371,13 +371,20 @@ void TestDialogTable::everyWriteTellsTheTruth_data()
     QTest::addColumn<QString>("formClass");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("refusing");
+    // KV_WRITE_SWEEP=refusing or slowed keeps that half of the rows (CTest
+    // runs the two halves side by side); unset: both.
+    const QByteArray half = qgetenv("KV_WRITE_SWEEP");
+    const bool withRefusing = half != "slowed";
+    const bool withSlowed = half != "refusing";
     for (const KvMenuLeaf &leaf : KvMainMenuLeaves()) {
         if (leaf.item->kind != KvMenuKind::Dialog)
             continue;
         const QString formClass = QString::fromUtf8(leaf.item->target);
         const QString title = QString::fromUtf8(leaf.item->title ? leaf.item->title : "");
-        QTest::addRow("refusing: %s", leaf.path.c_str()) << formClass << title << true;
-        QTest::addRow("slowed: %s", leaf.path.c_str()) << formClass << title << false;
+        if (withRefusing)
+            QTest::addRow("refusing: %s", leaf.path.c_str()) << formClass << title << true;
+        if (withSlowed)
+            QTest::addRow("slowed: %s", leaf.path.c_str()) << formClass << title << false;
     }
 }
 
